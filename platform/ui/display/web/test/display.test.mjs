@@ -1,0 +1,212 @@
+// The display end to end: the demo server (C++) and the renderer in Chromium.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { percentile, resultsDir, startBrowser, startDemo } from './browser.mjs';
+
+let demo;
+let browser;
+let page;
+const consoleLines = [];
+
+before(async () => {
+  demo = await startDemo();
+  browser = await startBrowser();
+  page = await browser.context.newPage();
+  page.on('console', (message) => consoleLines.push(message.text()));
+  page.on('pageerror', (error) => consoleLines.push(`pageerror: ${error.message}`));
+  await page.goto(demo.address);
+  await page.getByText('Tapped 0 times').waitFor();
+});
+
+after(async () => {
+  await browser?.stop();
+  await demo?.stop();
+});
+
+const counter = () => page.locator('[data-id="0.0.0.0.0.0"]');
+
+describe('the page', () => {
+  test('draws the tree: texts, symbols by name, a switch, the tab bar', async () => {
+    assert.equal(await counter().textContent(), 'Tapped 0 times');
+    for (const name of ['leaf.fill', 'drop.fill', 'sun.max.fill', 'star.fill', 'bell.badge', 'gear', 'plus']) {
+      assert.ok(await page.locator(`[data-symbol="${name}"]`).count() >= 1, name);
+    }
+    const known = page.locator('[data-symbol="leaf.fill"]').first();
+    assert.match(await known.evaluate((e) => getComputedStyle(e).maskImage), /icons\/filled\/leaf\.svg/);
+
+    const unknown = page.locator('[data-symbol="no.such.symbol"]');
+    assert.equal(await unknown.getAttribute('class'), 'n symbol unknown');
+    assert.ok(consoleLines.includes('Unknown symbol no.such.symbol'));
+
+    const toggle = page.getByRole('switch', { name: 'Enable Weekly Reminders' });
+    assert.equal(await toggle.getAttribute('aria-checked'), 'true');
+    const tabs = page.getByRole('tab');
+    assert.deepEqual(await tabs.allTextContents(), ['Activities', 'Plants', 'Expert']);
+    assert.equal(await tabs.first().getAttribute('aria-selected'), 'true');
+    assert.equal(await page.getByRole('heading', { name: 'Today' }).count(), 1);
+    assert.equal(await page.getByRole('textbox', { name: 'Plant name' }).getAttribute('placeholder'), 'Plant name');
+    assert.equal(await page.getByRole('button', { name: 'Settings' }).count(), 1, 'symbol-only button has a name');
+    assert.equal(await page.getByRole('button', { name: 'plus' }).count(), 1, 'named after its symbol');
+    assert.equal(await page.evaluate(() => getComputedStyle(document.body).fontFamily.split(',')[0]), 'Inter');
+  });
+
+  test('leaves the address bar without the token', async () => {
+    assert.ok(!page.url().includes(demo.token));
+  });
+
+  test('a tap reaches the handler and the new tree is shown', async () => {
+    await page.getByRole('button', { name: 'Water now' }).click();
+    await page.getByText('Tapped 1 time', { exact: true }).waitFor();
+    assert.ok(await page.evaluate(() => window.verdeoDisplay.haptics.includes('impact:light')));
+
+    const toggle = page.getByRole('switch', { name: 'Enable Weekly Reminders' });
+    await toggle.click();
+    await page.waitForFunction(() => document.querySelector('[role=switch]').getAttribute('aria-checked') === 'false');
+    await toggle.click();
+    await page.waitForFunction(() => document.querySelector('[role=switch]').getAttribute('aria-checked') === 'true');
+  });
+
+  test('typing keeps focus and every key while trees arrive', async () => {
+    const field = page.getByRole('textbox', { name: 'Plant name' });
+    await field.click();
+    const before = await page.evaluate(() => window.verdeoDisplay.rev);
+    await field.pressSequentially('Monstera deliciosa', { delay: 15 });
+    await page.getByText('Name: Monstera deliciosa').waitFor();
+    assert.ok(await page.evaluate(() => window.verdeoDisplay.rev) >= before + 10, 'a tree per key');
+    assert.equal(await field.inputValue(), 'Monstera deliciosa');
+    assert.ok(await field.evaluate((e) => document.activeElement === e), 'still focused');
+    await page.keyboard.press('Home');
+    await page.keyboard.type('My ');
+    await page.getByText('Name: My Monstera deliciosa').waitFor();
+    assert.equal(await field.inputValue(), 'My Monstera deliciosa');
+    assert.equal(await field.evaluate((e) => e.selectionStart), 3, 'caret stayed where it was typed');
+  });
+
+  test('a sheet slides up above everything and closes', async () => {
+    await page.getByRole('button', { name: 'Show details' }).click();
+    const sheet = page.getByRole('dialog');
+    await sheet.getByText('A sheet above everything').waitFor();
+    await sheet.evaluate((e) => Promise.all(e.getAnimations().map((a) => a.finished)));
+    const box = await sheet.boundingBox();
+    const screen = await page.locator('#screen').boundingBox();
+    assert.ok(box.y > screen.y && box.y < screen.y + 100, 'below the status bar');
+    await sheet.getByRole('button', { name: 'Close' }).click();
+    await page.waitForFunction(() => !document.querySelector('[role=dialog]'));
+  });
+
+  test('an alert is centred with its buttons', async () => {
+    await page.getByRole('button', { name: 'Delete' }).click();
+    const alert = page.getByRole('alertdialog', { name: 'Delete Plant' });
+    await alert.waitFor();
+    await alert.evaluate((e) => Promise.all(e.getAnimations().map((a) => a.finished)));
+    assert.deepEqual(await alert.getByRole('button').allTextContents(), ['Cancel', 'Delete']);
+    const box = await alert.boundingBox();
+    const screen = await page.locator('#screen').boundingBox();
+    assert.ok(Math.abs(box.x + box.width / 2 - (screen.x + screen.width / 2)) < 2);
+    await alert.getByRole('button', { name: 'Cancel' }).click();
+    await page.waitForFunction(() => !document.querySelector('[role=alertdialog]'));
+  });
+
+  test('the backdrop draws the particles for its size on every frame', async () => {
+    await page.getByRole('tab', { name: 'Plants' }).click();
+    const canvas = page.locator('canvas.particles');
+    await canvas.waitFor();
+    await page.waitForFunction(() => Number(document.querySelector('canvas.particles').dataset.particles) > 0);
+    const { w, h, drawn, t1 } = await canvas.evaluate((e) => {
+      const box = e.getBoundingClientRect();
+      return { w: box.width, h: box.height, drawn: Number(e.dataset.particles), t1: Number(e.dataset.t) };
+    });
+    assert.equal(drawn, Math.floor((w * h) / 600) + Math.floor((w * h) / 1500));
+    await page.waitForTimeout(200);
+    const t2 = Number(await canvas.getAttribute('data-t'));
+    assert.ok(t2 !== t1 && t2 >= 0 && t2 < 6, `t moves within 0…6 (${t1} → ${t2})`);
+    fs.mkdirSync(resultsDir, { recursive: true });
+    await page.screenshot({ path: path.join(resultsDir, 'display-backdrop.png') });
+    await page.getByRole('tab', { name: 'Activities' }).click();
+    await page.getByText(/^Tapped/).waitFor();
+    await page.screenshot({ path: path.join(resultsDir, 'display-today.png') });
+  });
+
+  test('a second display gets the current tree and follows the first', async () => {
+    const second = await browser.context.newPage();
+    await second.goto(demo.address);
+    const current = await counter().textContent();
+    await second.getByText(current, { exact: true }).waitFor();
+    await second.getByRole('button', { name: 'Water now' }).click();
+    const next = `Tapped ${Number(/\d+/.exec(current)[0]) + 1} times`;
+    await second.getByText(next).waitFor();
+    await page.getByText(next).waitFor();
+    await second.close();
+  });
+});
+
+describe('the server', () => {
+  test('refuses everything but the page shell without the token', async () => {
+    assert.equal((await fetch(`${demo.origin}/`)).status, 200);
+    for (const route of ['/web/display.js', '/npm/preact/dist/preact.mjs', '/session', '/socket']) {
+      assert.equal((await fetch(`${demo.origin}${route}`)).status, 403, route);
+    }
+    const headers = { 'X-Verdeo-Token': demo.token };
+    assert.equal((await fetch(`${demo.origin}/web/display.js`, { headers })).status, 200);
+    assert.equal((await fetch(`${demo.origin}/web/display.js`, {
+      headers: { ...headers, Origin: 'http://evil.example' },
+    })).status, 403);
+  });
+
+  test('a page without the token shows how to get in and cannot open the socket', async () => {
+    const context = await browser.context.browser()?.newContext() ?? null;
+    const stranger = context ? await context.newPage() : await browser.context.newPage();
+    await stranger.goto(`${demo.origin}/`);
+    await stranger.getByText('Open the address Verdeo printed when it started.').waitFor();
+    const socket = await stranger.evaluate(() => new Promise((resolve) => {
+      const ws = new WebSocket(`ws://${location.host}/socket`);
+      ws.onopen = () => resolve('open');
+      ws.onerror = () => resolve('refused');
+    }));
+    assert.equal(socket, 'refused');
+    await stranger.close();
+  });
+});
+
+describe('speed', () => {
+  test('a tap reaches the C++ handler and its tree is on screen: p95 over 200 taps', async () => {
+    await page.bringToFront();
+    const timings = await page.evaluate(async (count) => {
+      const button = [...document.querySelectorAll('button')].find((b) => b.textContent === 'Water now');
+      const label = document.querySelector('[data-id="0.0.0.0.0.0"]');
+      const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+      const out = [];
+      for (let i = 0; i < count; i++) {
+        const before = label.textContent;
+        const changed = new Promise((resolve) => {
+          const observer = new MutationObserver(() => {
+            if (label.textContent !== before) {
+              observer.disconnect();
+              resolve();
+            }
+          });
+          observer.observe(label, { characterData: true, childList: true, subtree: true });
+        });
+        const start = performance.now();
+        button.click();
+        await changed;
+        await frame();
+        out.push(performance.now() - start);
+      }
+      return out;
+    }, 200);
+    const sorted = [...timings].sort((a, b) => a - b);
+    const figures = {
+      taps: sorted.length,
+      p50: percentile(sorted, 50).toFixed(2),
+      p95: percentile(sorted, 95).toFixed(2),
+      max: sorted[sorted.length - 1].toFixed(2),
+    };
+    console.log(`tap to new tree on screen (ms): ${JSON.stringify(figures)}`);
+    assert.equal(sorted.length, 200);
+    assert.ok(percentile(sorted, 95) < 1000, 'sanity bound only');
+  });
+});
