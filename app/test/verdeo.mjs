@@ -20,6 +20,10 @@ export async function launchVerdeo(dataDir, extraArguments = []) {
   const child = spawn(program, ['--data-dir', dataDir, '--no-open', '--port', '0', ...extraArguments], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
+  // A test that fails before it quits must not leave verdeo serving behind it.
+  const stopOnExit = () => { if (child.exitCode === null) child.kill('SIGKILL'); };
+  process.on('exit', stopOnExit);
+  child.on('exit', () => process.off('exit', stopOnExit));
   let seen = '';
   const address = await new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error(`no address from verdeo: ${seen}`)), 20000);
