@@ -18,9 +18,8 @@ AnyScreen nowhere(int, const Navigator<int>&) {
 ContentView::ContentView(const AppEnvironment& environment)
     : env_(environment),
       activities_(environment),
-      plants_(environment, "Plants"),
+      plants_(environment),
       expert_(environment),
-      plantsStack_(environment.runtime, nowhere),
       expertStack_(environment.runtime, nowhere) {}
 
 void ContentView::selectTab(int tab) {
@@ -35,9 +34,7 @@ View ContentView::body() const {
   return TabView(std::move(selection),
                  {
                      {"Activities", "menucard.fill", activities_.body()},
-                     {"Plants", "leaf.fill",
-                      plantsStack_.view(
-                          plants_.body().navigationBarTitleDisplayMode(TitleDisplayMode::large))},
+                     {"Plants", "leaf.fill", plants_.body()},
                      {"Expert", "brain.fill", expertStack_.view(expert_.body())},
                  },
                  colorFromHex(palette::brandGreen));
