@@ -72,6 +72,7 @@ test('a plant opened from the list is renamed with a reminder and then deleted',
   // Edit: a new name and a weekly reminder.
   await page.getByRole('button', { name: 'More' }).click();
   await page.getByRole('menu').getByText('Edit').click();
+  await page.getByRole('menu').waitFor({ state: 'detached' });
   const name = page.getByPlaceholder('Plant Name (e.g. Kelly)');
   await name.fill('Kelly Green');
   for (let i = 0; i < 3; ++i) await page.getByText('Next', { exact: true }).click();
@@ -88,6 +89,7 @@ test('a plant opened from the list is renamed with a reminder and then deleted',
   // Delete: the alert, then the list without the plant.
   await page.getByRole('button', { name: 'More' }).click();
   await page.getByRole('menu').getByText('Delete').click();
+  await page.getByRole('menu').waitFor({ state: 'detached' });
   const alert = page.getByRole('alertdialog', { name: 'Delete Plant' });
   await alert.getByText('Are you sure you want to delete this plant? This action cannot be undone.').waitFor();
   await page.screenshot({ path: path.join(resultsDir, 'plant-delete-alert.png') });
