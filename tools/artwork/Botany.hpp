@@ -20,6 +20,7 @@ struct Tone {
 namespace tone {
 inline constexpr Tone leaf{"3FA465", "2F8A53", "93DDAE"};
 inline constexpr Tone deep{"2A7D4C", "1F653D", "6FC592"};
+inline constexpr Tone glossy{"2B8048", "1F663A", "9ADBB0"};
 inline constexpr Tone dark{"1F5E3B", "174B2F", "5DA57D"};
 inline constexpr Tone bright{"6BCB5E", "51AF48", "C2F2A8"};
 inline constexpr Tone lime{"A9D95B", "8CC045", "E6F8B8"};

@@ -254,13 +254,8 @@ std::string seasonalWellness() {
     const auto at = [&](double a, double r) {
       return c + Pt{std::cos(a * M_PI / 180) * r, std::sin(a * M_PI / 180) * r};
     };
-    s.fill(D().M(at(a0, 92))
-               .L(at(a0, 120))
-               .Q(at((a0 + a1) / 2, 120 * 1.41), at(a1, 120))
-               .L(at(a1, 92))
-               .Q(at((a0 + a1) / 2, 92 * 1.41), at(a0, 92))
-               .Z(),
-           tints[q], "opacity=\"0.3\"");
+    s.fill(D().M(c).L(at(a0, 118)).C(at(a0 + 30, 124), at(a1 - 30, 124), at(a1, 118)).Z(), tints[q],
+           "opacity=\"0.22\"");
   }
   blossom(s, {226, 64}, 11, colour::pink, colour::yellow);
   s.circle({236, 216}, 14, colour::yellow);

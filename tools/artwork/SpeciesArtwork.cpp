@@ -79,7 +79,7 @@ void orchid(Sketch& s) {
   const Pt base = pot(s, 100, 140, 58, 36);
   // The spike on its cane, arching to the right.
   s.stroke(D().M({96, 140}).L({94, 52}), "A98C5B", 1.6);
-  const Curve spike{{100, 140}, {96, 80}, {104, 36}, {150, 46}};
+  const Curve spike{{100, 140}, {94, 70}, {104, 24}, {160, 40}};
   stem(s, spike, 2.2, "4E7A3E");
   for (auto [a, l] :
        std::vector<std::pair<double, double>>{{-74, 46}, {70, 50}, {-100, 36}, {98, 40}})
@@ -103,8 +103,8 @@ void orchid(Sketch& s) {
     s.close();
     s.circle(c + Pt{0, -r * 0.12}, r * 0.16, colour::yellow);
   };
-  for (auto [t, r] : std::vector<std::pair<double, double>>{{0.5, 14}, {0.66, 15}, {0.82, 14}})
-    flower(spike.at(t) + Pt{0, 8}, r);
+  for (auto [t, r] : std::vector<std::pair<double, double>>{{0.42, 17}, {0.62, 19}, {0.82, 17}})
+    flower(spike.at(t) + Pt{0, 10}, r);
   s.ellipse(spike.at(0.93) + Pt{0, 5}, 5, 4, "E7C8D8");
   s.ellipse(spike.at(1.0) + Pt{1, 3}, 3.5, 3, "B9D69A");
 }
@@ -202,17 +202,17 @@ void peaceLily(Sketch& s) {
 
 void zz(Sketch& s) {
   const Pt base = pot(s);
-  for (double a : {-44.0, 40.0, -22.0, 20.0, -2.0}) {
+  for (double a : {-46.0, 42.0, -18.0, 16.0}) {
     const double length = 96 - std::abs(a) * 0.5;
     const Curve c = arc(base, base + heading(a) * length, a > 0 ? -0.04 : 0.04);
     stem(s, c, 3, "2E6B3C");
-    for (int i = 0; i < 6; ++i) {
-      const double t = 0.3 + 0.12 * i;
+    for (int i = 0; i < 4; ++i) {
+      const double t = 0.34 + 0.17 * i;
       for (int side : {-1, 1})
-        leaf(s, c.at(t), c.angleAt(t) + side * 48, 19 - i, 10 - i * 0.5, tone::deep,
+        leaf(s, c.at(t), c.angleAt(t) + side * 44, 25 - i * 2, 13 - i, tone::glossy,
              {.shape = LeafShape::elliptic});
     }
-    leaf(s, c.d, c.angleAt(1), 14, 8, tone::deep, {.shape = LeafShape::elliptic});
+    leaf(s, c.d, c.angleAt(1), 18, 10, tone::glossy, {.shape = LeafShape::elliptic});
   }
 }
 
@@ -228,8 +228,8 @@ void philodendron(Sketch& s) {
     const double t = 0.1 + 0.14 * i;
     const double side = i % 2 ? 1 : -1;
     const double size = 34 - i * 1.6;
-    leaf(s, vine.at(t), side * (68 - i * 5), size, size * 0.78,
-         i == 6 ? Tone{"9A7B3E", "7E6430", "D1B777"} : tone::leaf, style);
+    leaf(s, vine.at(t), side * (68 - i * 5), size, size * 0.78, i == 6 ? tone::lime : tone::leaf,
+         style);
   }
   leaf(s, base + Pt{-6, 0}, -96, 30, 24, tone::leaf, style);
   leaf(s, base + Pt{6, 0}, 98, 28, 22, tone::leaf, style);
@@ -333,13 +333,18 @@ void jade(Sketch& s) {
   for (const Branch& b : branches)
     s.stroke(D().M(b.from).Q(lerp(b.from, b.to, 0.5) + Pt{0, -8}, b.to), trunk, 4.5);
   const Tone pad{"6BB876", "559E61", "B8E6BF"};
-  for (const Branch& b : branches)
-    for (double a : {-70.0, -25.0, 20.0, 65.0}) {
-      leaf(s, b.to, a, 20, 15, pad, {.shape = LeafShape::round, .midrib = false});
-      s.open("transform=\"" + place(b.to, a) + "\"");
-      s.stroke(leafOutline(LeafShape::round, 20, 15), "C0504D", 1.3, "opacity=\"0.6\"");
+  // Fleshy pads in pairs near each branch end, red-rimmed, pointing along the branch.
+  for (const Branch& b : branches) {
+    const double along = std::atan2(b.to.x - b.from.x, b.from.y - b.to.y) * 180 / M_PI;
+    for (auto [t, a, size] : std::vector<std::tuple<double, double, double>>{
+             {0.55, -58, 15}, {0.6, 58, 15}, {0.85, -40, 18}, {0.9, 40, 18}, {1.0, 0, 20}}) {
+      const Pt at = lerp(b.from, b.to, t);
+      leaf(s, at, along + a, size, size * 0.72, pad, {.shape = LeafShape::round, .midrib = false});
+      s.open("transform=\"" + place(at, along + a) + "\"");
+      s.stroke(leafOutline(LeafShape::round, size, size * 0.72), "C0504D", 1.2, "opacity=\"0.55\"");
       s.close();
     }
+  }
 }
 
 void fiddleLeaf(Sketch& s) {
@@ -387,7 +392,7 @@ void ivyLeaf(Sketch& s, Pt at, double angle, double size, const Tone& tone, bool
 
 void englishIvy(Sketch& s) {
   const Pt base = pot(s, 100, 118, 62, 38);
-  const Tone ivy = tone::dark;
+  const Tone ivy = {"2F7E4B", "25683C", "CFE8C8"};
   const std::vector<Curve> vines{{{86, 120}, {56, 112}, {40, 146}, {50, 182}},
                                  {{114, 120}, {146, 114}, {162, 148}, {148, 184}},
                                  {{96, 120}, {80, 132}, {78, 160}, {86, 178}}};
@@ -395,10 +400,10 @@ void englishIvy(Sketch& s) {
     stem(s, v, 1.4, "5B4A32");
     for (int i = 0; i < 6; ++i) {
       const double t = 0.1 + 0.17 * i;
-      ivyLeaf(s, v.at(t), v.angleAt(t) + (i % 2 ? 70 : -70), 20 - i * 1.4, ivy);
+      ivyLeaf(s, v.at(t), v.angleAt(t) + (i % 2 ? 70 : -70), 26 - i * 1.6, ivy);
     }
   }
-  for (double a : {-60.0, -30.0, 0.0, 30.0, 60.0}) ivyLeaf(s, base + heading(a) * 16, a, 26, ivy);
+  for (double a : {-60.0, -30.0, 0.0, 30.0, 60.0}) ivyLeaf(s, base + heading(a) * 18, a, 34, ivy);
 }
 
 void stringOfPearls(Sketch& s) {
@@ -522,7 +527,8 @@ void alocasia(Sketch& s) {
            {-58, 58, 42}, {56, 60, 44}, {-16, 82, 48}, {22, 72, 46}}) {
     const Pt at = base + heading(a * 0.6) * h;
     stem(s, arc(base, at, 0.05), 2.4, "4E6B4A");
-    leaf(s, at + heading(a) * -4, a * 1.2 + 180, l, l * 0.9, {"1C3B2A", "16301F", "D8E8D4"}, style);
+    leaf(s, at + heading(a) * -8, a * 1.2, l * 1.15, l * 0.95, {"2A5A3E", "1F4A32", "D8E8D4"},
+         style);
   }
 }
 
@@ -960,7 +966,7 @@ void stringOfHearts(Sketch& s) {
                         .shaded = false,
                         .midrib = false,
                         .marks = [](Sketch& k, double l, double w) {
-                          k.fill(leafOutline(LeafShape::heart, l * 0.65, w * 0.6), "B9CDBE",
+                          k.fill(leafOutline(LeafShape::heart, l * 0.6, w * 0.5), "B9D6C0",
                                  "opacity=\"0.8\"");
                         }};
   for (double x : {-24.0, -10.0, 4.0, 18.0, 28.0}) {
@@ -970,8 +976,8 @@ void stringOfHearts(Sketch& s) {
     stem(s, strand, 1, "8E4F7C");
     for (double t = 0.1; t <= 1.0; t += 0.13)
       for (int side : {-1, 1})
-        leaf(s, strand.at(t), strand.angleAt(t) + 180 + side * 55, 9, 9,
-             {"4D7A55", "3E6646", "B9CDBE"}, style);
+        leaf(s, strand.at(t), strand.angleAt(t) + 180 + side * 55, 11, 11,
+             {"3F8A55", "327146", "B9CDBE"}, style);
   }
 }
 
@@ -1014,7 +1020,7 @@ void rexBegonia(Sketch& s) {
                         }};
   const Tone edge{"5E2240", "4A1A33", "C9CFD6"};
   for (auto [a, h, l] : std::vector<std::tuple<double, double, double>>{
-           {-80, 18, 40}, {78, 20, 40}, {-38, 30, 44}, {36, 32, 44}, {0, 28, 40}})
+           {-72, 8, 54}, {70, 10, 54}, {-30, 12, 60}, {30, 12, 58}})
     leaf(s, base + heading(a) * h, a * 1.1 + 8, l, l * 0.85, edge, style);
 }
 
@@ -1025,7 +1031,7 @@ void nervePlant(Sketch& s) {
       .shaded = false,
       .midrib = false,
       .marks = [](Sketch& k, double l, double w) {
-        const auto vein = "F19AB6";
+        const auto vein = "FF8FB8";
         k.stroke(D().M({0, 0}).L({0, -l}), vein, w * 0.07);
         for (int i = 0; i < 4; ++i) {
           const double y = -l * (0.16 + 0.18 * i);
@@ -1040,9 +1046,9 @@ void nervePlant(Sketch& s) {
       }};
   const Tone fittonia{"2E6B43", "255A37", "F19AB6"};
   for (double a = -100; a <= 100; a += 25)
-    leaf(s, base + heading(a) * 10, a, 30, 22, fittonia, style);
+    leaf(s, base + heading(a) * 12, a, 40, 30, fittonia, style);
   for (double a = -60; a <= 60; a += 30)
-    leaf(s, base + heading(a) * 18 + Pt{0, -6}, a, 28, 20, fittonia, style);
+    leaf(s, base + heading(a) * 26 + Pt{0, -8}, a, 36, 27, fittonia, style);
 }
 
 void staghornFern(Sketch& s) {
