@@ -265,13 +265,15 @@ void ficus(Sketch& s) {
   s.stroke(D().M(base).C({100, 110}, {96, 90}, {100, 70}), colour::wood, 5);
   s.stroke(D().M({99, 92}).Q({86, 84}, {76, 70}), colour::wood, 3);
   s.stroke(D().M({100, 86}).Q({114, 80}, {124, 66}), colour::wood, 3);
+  // A full round crown: a shaded mass, then leaves over it from the rim inwards.
+  s.ellipse({100, 60}, 44, 36, tone::dark.shade);
   int i = 0;
-  for (double r : {44.0, 30.0, 16.0, 4.0})
-    for (double a = 0; a < 360; a += 360 / std::max(1.0, r / 4.2)) {
+  for (double r : {46.0, 36.0, 26.0, 16.0, 6.0})
+    for (double a = 0; a < 360; a += 360 / std::max(1.0, r / 3.2)) {
       const Pt at =
-          Pt{100, 62} + Pt{std::cos(a * M_PI / 180) * r, std::sin(a * M_PI / 180) * r * 0.78};
+          Pt{100, 60} + Pt{std::cos(a * M_PI / 180) * r, std::sin(a * M_PI / 180) * r * 0.8};
       ++i;
-      leaf(s, at, a + 90 + (i % 3) * 20, 20, 11, i % 4 ? tone::deep : tone::leaf,
+      leaf(s, at, a + 90 + (i % 3) * 20, 19, 11, i % 3 ? tone::deep : tone::leaf,
            {.shape = LeafShape::elliptic});
     }
 }
@@ -403,7 +405,7 @@ void englishIvy(Sketch& s) {
       ivyLeaf(s, v.at(t), v.angleAt(t) + (i % 2 ? 70 : -70), 26 - i * 1.6, ivy);
     }
   }
-  for (double a : {-60.0, -30.0, 0.0, 30.0, 60.0}) ivyLeaf(s, base + heading(a) * 18, a, 34, ivy);
+  for (double a : {-60.0, -30.0, 0.0, 30.0, 60.0}) ivyLeaf(s, base + heading(a) * 22, a, 28, ivy);
 }
 
 void stringOfPearls(Sketch& s) {
@@ -516,12 +518,12 @@ void alocasia(Sketch& s) {
           const double y = -l * (0.3 + 0.15 * i);
           for (int side : {-1, 1})
             k.stroke(D().M({0, y}).Q({side * h * 0.5, y}, {side * h, y - l * 0.1 + i * 2}),
-                     "E6F0E4", w * 0.035);
+                     "E6F0E4", w * 0.022);
         }
         for (int side : {-1, 1})
           k.stroke(D().M({0, -l * 0.2}).Q({side * h * 0.5, -l * 0.05}, {side * h, l * 0.08}),
-                   "E6F0E4", w * 0.035);
-        k.stroke(leafOutline(LeafShape::arrow, l, w), "D8E8D4", w * 0.05);
+                   "E6F0E4", w * 0.022);
+        k.stroke(leafOutline(LeafShape::arrow, l, w), "D8E8D4", w * 0.03);
       }};
   for (auto [a, h, l] : std::vector<std::tuple<double, double, double>>{
            {-58, 58, 42}, {56, 60, 44}, {-16, 82, 48}, {22, 72, 46}}) {
@@ -743,24 +745,30 @@ void kentiaPalm(Sketch& s) {
 }
 
 // Small pointed leaves hanging from drooping branches.
+// A dome of small pointed leaves that hang from arching twigs, a few of them edged in cream.
 void weepingFig(Sketch& s) {
   const Pt base = pot(s);
   s.stroke(D().M(base).C({96, 110}, {104, 84}, {100, 58}), colour::wood, 4.5);
   s.stroke(D().M(base + Pt{2, 0}).C({106, 112}, {94, 90}, {100, 64}), "7A4E33", 3);
+  s.fill(D().M({48, 104}).C({40, 40}, {160, 40}, {152, 104}).Q({100, 84}, {48, 104}).Z(),
+         tone::dark.shade);
   const Tone glossy{"4E9E4F", "3D853F", "A9DBA0"};
-  for (double a : {-70.0, -40.0, -12.0, 14.0, 42.0, 70.0}) {
-    const Pt from{100, 62};
-    const Curve branch{from, from + heading(a) * 30, from + heading(a * 1.3) * 50 + Pt{0, 8},
-                       from + heading(a * 1.5) * 52 + Pt{0, 36}};
-    stem(s, branch, 1.4, colour::wood);
-    for (double t = 0.12; t < 1.0; t += 0.09)
-      for (int side : {-1, 1})
-        leaf(s, branch.at(t), 180 + side * 28, 12, 6, glossy,
-             {.shape = LeafShape::lance, .midrib = false});
-  }
-  for (double a = 0; a < 360; a += 30)
-    leaf(s, Pt{100, 50} + Pt{std::cos(a * M_PI / 180) * 10, std::sin(a * M_PI / 180) * 6}, a + 90,
-         13, 6, glossy, {.shape = LeafShape::lance, .midrib = false});
+  const LeafStyle plain{.shape = LeafShape::lance, .midrib = false};
+  const LeafStyle edged{
+      .shape = LeafShape::lance, .midrib = false, .marks = [](Sketch& k, double l, double w) {
+        k.stroke(leafOutline(LeafShape::lance, l, w), colour::cream, w * 0.3);
+      }};
+  int i = 0;
+  for (double y = 46; y <= 106; y += 8)
+    for (double x = 50; x <= 150; x += 9) {
+      // Inside the dome, whose sides reach lower than its middle.
+      const double dx = (x - 100) / 52;
+      if (y < 60 - 18 * std::sqrt(std::max(0.0, 1 - dx * dx)) || y > 96 + 10 * dx * dx) continue;
+      ++i;
+      const double sway = std::sin(i * 2.3) * 30;
+      leaf(s, {x + std::sin(i * 1.7) * 3, y}, 180 + sway + dx * 20, 13, 6, glossy,
+           i % 5 == 0 ? edged : plain);
+    }
 }
 
 void rubberTree(Sketch& s) {
@@ -917,21 +925,21 @@ void tradescantia(Sketch& s) {
                                     .Q({side * w * 0.5, -l * 0.4}, {side * w * 0.08, -l * 0.9})
                                     .Q({side * w * 0.28, -l * 0.45}, {side * w * 0.12, -l * 0.08})
                                     .Z(),
-                                "D8E6EC", "opacity=\"0.9\"");
+                                "E4F0F4");
                           k.stroke(leafOutline(LeafShape::ovate, l, w), "6A2E7A", w * 0.14);
                         }};
-  const Tone zebrina{"3F5E52", "34504A", "B9C9D2"};
+  const Tone zebrina{"4A6E5E", "3D5C50", "B9C9D2"};
   for (const Curve& v : {Curve{{84, 120}, {58, 116}, {42, 146}, {48, 182}},
                          Curve{{116, 120}, {144, 118}, {160, 150}, {152, 184}},
                          Curve{{100, 120}, {92, 140}, {94, 160}, {100, 178}}}) {
     stem(s, v, 1.8, "7A3A86");
     for (int i = 0; i < 5; ++i) {
       const double t = 0.12 + 0.2 * i;
-      leaf(s, v.at(t), v.angleAt(t) + (i % 2 ? 58 : -58), 22 - i, 12, zebrina, style);
+      leaf(s, v.at(t), v.angleAt(t) + (i % 2 ? 58 : -58), 26 - i, 15, zebrina, style);
     }
   }
   for (double a : {-64.0, -32.0, 0.0, 32.0, 64.0})
-    leaf(s, base + heading(a) * 8, a, 34, 18, zebrina, style);
+    leaf(s, base + heading(a) * 8, a, 38, 21, zebrina, style);
 }
 
 void monsteraPeru(Sketch& s) {
