@@ -1302,7 +1302,7 @@ std::vector<Picture> speciesPictures() {
     Sketch s(200, 200);
     backdrop(s);
     // The plant a little larger than drawn, so that it fills the circle it is shown in.
-    s.open("transform=\"translate(100 100) scale(1.1) translate(-100 -100)\"");
+    s.open("transform=\"translate(100 100) scale(1.15) translate(-100 -100)\"");
     entry.second(s);
     s.close();
     out.push_back({name, s.svg(entry.first)});
