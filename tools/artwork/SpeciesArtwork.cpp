@@ -839,15 +839,17 @@ void birdOfParadise(Sketch& s) {
     stem(s, arc(base, at, 0.02), 2.6, "5E8A4E");
     leaf(s, at, a * 1.1, l, l * 0.42, tone::deep, style);
   }
-  // The flower: a green-grey beak with orange crests and a blue tongue.
-  const Pt at{74, 78};
-  stem(s, {base, {96, 120}, {82, 96}, at}, 3, "5E8A4E");
-  s.fill(D().M(at).Q({66, 72}, {44, 80}).Q({62, 86}, at + Pt{2, 6}).Z(), "4F7B69");
-  for (auto [dx, a, l] :
-       std::vector<std::tuple<double, double, double>>{{0, -40, 28}, {3, -20, 30}, {6, 2, 26}})
-    leaf(s, at + Pt{dx - 6, -2}, a, l, 8, {colour::orange, "E07B16", "FFD08A"},
+  // The flower, drawn large since it is what the plant is known by: a long green-grey beak held
+  // sideways, a fan of orange crests standing on it, and a blue tongue.
+  const Pt at{78, 70};
+  stem(s, {base, {96, 118}, {86, 90}, at + Pt{4, 4}}, 3.2, "5E8A4E");
+  s.fill(D().M(at + Pt{6, 4}).Q({60, 66}, {30, 76}).Q({58, 84}, at + Pt{8, 10}).Z(), "4F7B69");
+  s.fill(D().M(at + Pt{6, 7}).Q({58, 78}, {30, 76}).Q({58, 84}, at + Pt{8, 10}).Z(), "3E6657");
+  for (auto [dx, a, l] : std::vector<std::tuple<double, double, double>>{
+           {-14, -34, 34}, {-8, -16, 38}, {-2, 2, 34}, {4, 18, 28}})
+    leaf(s, at + Pt{dx, 2}, a, l, 10, {colour::orange, "E07B16", "FFD08A"},
          {.shape = LeafShape::lance, .midrib = false});
-  leaf(s, at + Pt{-10, 0}, -62, 20, 6, {colour::blue, "3560B8", "A6C0F2"},
+  leaf(s, at + Pt{-16, 4}, -58, 26, 8, {colour::blue, "3560B8", "A6C0F2"},
        {.shape = LeafShape::lance, .shaded = false, .midrib = false});
 }
 
@@ -942,28 +944,35 @@ void tradescantia(Sketch& s) {
     leaf(s, base + heading(a) * 8, a, 38, 21, zebrina, style);
 }
 
+// Thick, stiff, deeply quilted oval leaves held out from a moss pole.
 void monsteraPeru(Sketch& s) {
   const Pt base = pot(s);
   s.rect({95, 30}, 10, 108, 5, "6B5236");
-  const LeafStyle style{.shape = LeafShape::ovate,
+  const LeafStyle style{.shape = LeafShape::elliptic,
                         .shaded = true,
                         .midrib = true,
                         .marks = [](Sketch& k, double l, double w) {
+                          // Each vein sunk in a groove with a lit ridge beside it.
                           for (int i = 0; i < 6; ++i) {
-                            const double y = -l * (0.12 + 0.13 * i);
-                            for (int side : {-1, 1})
-                              k.stroke(D().M({0, y}).Q({side * w * 0.3, y - l * 0.06},
-                                                       {side * w * 0.55, y - l * 0.16}),
-                                       "143D26", w * 0.07);
+                            const double y = -l * (0.1 + 0.13 * i);
+                            for (int side : {-1, 1}) {
+                              const D groove = D().M({0, y}).Q({side * w * 0.3, y - l * 0.05},
+                                                               {side * w * 0.6, y - l * 0.17});
+                              k.stroke(groove, "164A2C", w * 0.09);
+                              k.add("<g transform=\"translate(0 " + num(-l * 0.035) + ")\">");
+                              k.stroke(groove, "7FCB95", w * 0.03, "opacity=\"0.7\"");
+                              k.add("</g>");
+                            }
                           }
                         }};
   const Curve vine{base, {84, 104}, {116, 70}, {100, 34}};
   stem(s, vine, 2, colour::stem);
-  for (int i = 0; i < 7; ++i) {
-    const double t = 0.08 + 0.14 * i;
+  for (int i = 0; i < 6; ++i) {
+    const double t = 0.08 + 0.17 * i;
     const double side = i % 2 ? 1 : -1;
-    leaf(s, vine.at(t), side * (70 - i * 5), 34 - i * 1.2, 22 - i * 0.6,
-         {"2F7A4A", "256640", "7FC49A"}, style);
+    const double length = 38 - i * 2;
+    leaf(s, vine.at(t), side * (72 - i * 7), length, length * 0.66, {"3A8A55", "2E7246", "8FD0A6"},
+         style);
   }
 }
 
