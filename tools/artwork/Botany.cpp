@@ -55,13 +55,21 @@ Pt mirrored(Pt p) {
 
 }  // namespace
 
-D leafOutline(LeafShape shape, double length, double width) {
-  const Half half = halfOf(shape);
-  const double h = width / 2;
+namespace {
+// Up the right side of a leaf, from its stalk end to its tip.
+D rightSide(const Half& half, double length, double h) {
   D d;
   d.M(scaled(half.start, length, h));
   for (const Piece& piece : half.pieces)
     d.C(scaled(piece.c1, length, h), scaled(piece.c2, length, h), scaled(piece.p, length, h));
+  return d;
+}
+}  // namespace
+
+D leafOutline(LeafShape shape, double length, double width) {
+  const Half half = halfOf(shape);
+  const double h = width / 2;
+  D d = rightSide(half, length, h);
   // Back down the left side: the same pieces mirrored and reversed.
   for (std::size_t i = half.pieces.size(); i-- > 0;) {
     const Pt end = i == 0 ? half.start : half.pieces[i - 1].p;
@@ -74,13 +82,7 @@ D leafOutline(LeafShape shape, double length, double width) {
 
 namespace {
 D rightHalf(LeafShape shape, double length, double width) {
-  const Half half = halfOf(shape);
-  const double h = width / 2;
-  D d;
-  d.M(scaled(half.start, length, h));
-  for (const Piece& piece : half.pieces)
-    d.C(scaled(piece.c1, length, h), scaled(piece.c2, length, h), scaled(piece.p, length, h));
-  return d.Z();
+  return rightSide(halfOf(shape), length, width / 2).Z();
 }
 }  // namespace
 

@@ -96,7 +96,6 @@ std::string soilGuide() {
   s.stroke(D().M({230, 120}).L({210, 262}), colour::clayShade, 6);
   s.rect({62, 112}, 176, 16, 4, colour::clayRim);
   plant(s, "basil", {150, 196}, 0.7);
-  s.rect({62, 112}, 176, 16, 4, colour::clayRim, "opacity=\"0\"");
   return s.svg("Soil and drainage basics");
 }
 
