@@ -200,19 +200,23 @@ void peaceLily(Sketch& s) {
   }
 }
 
+// Upright, thick stalks, swollen at the base, with waxy leaflets in pairs that catch the light.
 void zz(Sketch& s) {
   const Pt base = pot(s);
-  for (double a : {-46.0, 42.0, -18.0, 16.0}) {
-    const double length = 96 - std::abs(a) * 0.5;
-    const Curve c = arc(base, base + heading(a) * length, a > 0 ? -0.04 : 0.04);
-    stem(s, c, 3, "2E6B3C");
+  const LeafStyle waxy{
+      .shape = LeafShape::elliptic, .marks = [](Sketch& k, double l, double w) {
+        k.ellipse({-w * 0.18, -l * 0.55}, w * 0.1, l * 0.22, "FFFFFF", "opacity=\"0.35\"");
+      }};
+  for (double a : {-40.0, 36.0, -14.0, 12.0}) {
+    const double length = 98 - std::abs(a) * 0.5;
+    const Curve c = arc(base, base + heading(a) * length, a > 0 ? -0.03 : 0.03);
+    ribbon(s, c, taper(7, 2.4), "2E6B3C");
     for (int i = 0; i < 4; ++i) {
-      const double t = 0.34 + 0.17 * i;
+      const double t = 0.36 + 0.17 * i;
       for (int side : {-1, 1})
-        leaf(s, c.at(t), c.angleAt(t) + side * 44, 25 - i * 2, 13 - i, tone::glossy,
-             {.shape = LeafShape::elliptic});
+        leaf(s, c.at(t), c.angleAt(t) + side * 38, 24 - i * 2, 14 - i, tone::glossy, waxy);
     }
-    leaf(s, c.d, c.angleAt(1), 18, 10, tone::glossy, {.shape = LeafShape::elliptic});
+    leaf(s, c.d, c.angleAt(1), 18, 11, tone::glossy, waxy);
   }
 }
 
@@ -805,7 +809,7 @@ void prayerPlant(Sketch& s) {
       }};
   for (auto [a, h] : std::vector<std::pair<double, double>>{
            {-96, 14}, {94, 16}, {-68, 24}, {66, 26}, {-40, 30}, {38, 34}, {-12, 34}, {14, 30}})
-    leaf(s, base + heading(a) * h, a * 1.05, 36, 20, tone::deep, style);
+    leaf(s, base + heading(a) * h, a * 1.05, 38, 22, {"4E9A5A", "3F8350", "C6E08E"}, style);
 }
 
 void chineseEvergreen(Sketch& s) {
@@ -1061,11 +1065,12 @@ void nervePlant(Sketch& s) {
           }
         }
       }};
-  const Tone fittonia{"2E6B43", "255A37", "F19AB6"};
+  const Tone fittonia{"3A8450", "2F7043", "F19AB6"};
   for (double a = -100; a <= 100; a += 25)
     leaf(s, base + heading(a) * 12, a, 40, 30, fittonia, style);
   for (double a = -60; a <= 60; a += 30)
     leaf(s, base + heading(a) * 26 + Pt{0, -8}, a, 36, 27, fittonia, style);
+  for (double a : {-24.0, 24.0, 0.0}) leaf(s, base + Pt{0, -4}, a, 40, 28, fittonia, style);
 }
 
 void staghornFern(Sketch& s) {
