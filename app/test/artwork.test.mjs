@@ -70,10 +70,10 @@ async function loadedPictures(page) {
 const imageFaults = (faults) => faults.filter((fault) => /^(image-alt|role-img-alt|svg-img-alt):/.test(fault));
 
 // Screenshots of a long list at phone size, scrolled one screen at a time through `rows`.
-async function screenshotsThrough(page, rows, perScreen, stem, from = 0) {
+async function screenshotsThrough(page, rows, perScreen, stem) {
   const count = await rows.count();
   let shot = 0;
-  for (let first = from; first < count; first += perScreen) {
+  for (let first = 0; first < count; first += perScreen) {
     await rows.nth(first).evaluate((row) => row.scrollIntoView({ block: 'start' }));
     await page.waitForTimeout(150);
     await page.screenshot({ path: path.join(resultsDir, `${stem}-${++shot}.png`) });
@@ -89,21 +89,20 @@ test("the species picker's full list shows every species in its own picture", as
   await page.getByText('Select Species').waitFor();
   await page.waitForTimeout(600);
 
-  const pictures = await loadedPictures(page);
-  const names = pictures.map((p) => p.alt).filter((alt) => alt);
-  // The four of the quick grid behind the sheet, then all 53 species of the list.
-  const listed = names.slice(-53);
-  assert.equal(listed.length, 53);
-  assert.equal(listed[0], 'Verdeo');
-  assert.equal(listed.at(-1), 'Other');
-  const sources = new Map(pictures.slice(-53).map((p) => [p.alt, p.src]));
+  await loadedPictures(page);
+  const sheet = page.getByRole('dialog').last();
+  const rows = await sheet.locator('img').evaluateAll((imgs) => imgs.map((img) => [img.alt, img.getAttribute('src')]));
+  assert.equal(rows.length, 53);
+  assert.equal(rows[0][0], 'Verdeo');
+  assert.equal(rows.at(-1)[0], 'Other');
+  const sources = new Map(rows);
+  assert.equal(sources.size, 53, 'every picture named by its species');
   assert.equal(sources.get('Other'), sources.get('Verdeo'));
   assert.equal(new Set(sources.values()).size, 52, 'one picture per species, "Other" reusing one');
   assert.equal(sources.get('Rubber Tree'), '/asset/ficusrubber');
 
   assert.deepEqual(await accessibilityFaults(page), [], 'the species list');
-  // The list's rows come after the four cells of the quick grid.
-  await screenshotsThrough(page, page.getByRole('dialog').last().locator('img'), 9, 'artwork-species');
+  await screenshotsThrough(page, sheet.locator('img'), 9, 'artwork-species');
   assert.deepEqual(problems, []);
   await page.close();
 });
@@ -168,11 +167,9 @@ test('the learning sections, lists and pages show every banner', async () => {
   await page.close();
 });
 
+// Of the pictures the tests above saw, with the app's fixed ones.
 test('a contact sheet of every picture at 80 points', async () => {
-  const page = await browser.context.newPage();
-  await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(app.address);
-  await page.getByRole('tab', { name: 'Activities' }).waitFor();
+  const { page } = await openPhone();
   for (const name of ['AppLogo', 'AppIcon', 'OnboardingImage', 'expert-avatar', 'sx', 'dx'])
     seen.set(`/asset/${name}`, seen.get(`/asset/${name}`) ?? '');
   const cells = [...seen].sort(([a], [b]) => a.localeCompare(b)).map(([src, alt]) =>
