@@ -164,12 +164,16 @@ void spiderPlant(Sketch& s) {
   const Pt base = pot(s, 100, 132, 60, 38);
   // Runners with plantlets, behind the leaves.
   for (int side : {-1, 1}) {
-    const Curve runner{base, base + Pt{side * 40.0, -30}, base + Pt{side * 70.0, -8},
-                       base + Pt{side * 72.0, 42}};
+    const Curve runner{base, base + Pt{side * 36.0, -34}, base + Pt{side * 62.0, -14},
+                       base + Pt{side * 58.0, 20}};
     stem(s, runner, 1.4, "C9D7A0");
-    for (double a : {-50.0, -15.0, 20.0, 55.0})
-      strapLeaf(s, arc(runner.d, runner.d + heading(a + 180 * 0 - side * 5) * 16, 0.1), 4,
-                tone::bright, false);
+    // A baby plant at the runner's end: a little fan of striped leaves.
+    for (double a : {-60.0, -25.0, 10.0, 45.0}) {
+      const Curve leaflet = arc(runner.d, runner.d + heading(a - side * 10) * 17, 0.12);
+      strapLeaf(s, leaflet, 6, tone::leaf, false);
+      ribbon(
+          s, leaflet, [](double t) { return 1.8 * (1 - t); }, colour::cream);
+    }
   }
   for (double a = -96; a <= 96; a += 16) {
     const double length = 70 - std::abs(a) * 0.15;
@@ -601,15 +605,22 @@ void ginsengFicus(Sketch& s) {
   s.stroke(D().M({84, 140}).Q({90, 120}, {100, 110}), "C29A72", 2, "opacity=\"0.6\"");
   s.stroke(D().M({96, 94}).Q({80, 80}, {70, 74}), "8C6446", 5);
   s.stroke(D().M({104, 94}).Q({122, 80}, {134, 76}), "8C6446", 5);
+  // Cloud-like pads of small leaves, each over a shaded mass, as bonsai are pruned.
   int i = 0;
-  for (Pt c : {Pt{70, 64}, Pt{132, 66}, Pt{100, 52}})
-    for (double r : {20.0, 11.0, 2.0})
-      for (double a = 0; a < 360; a += 360 / std::max(1.0, r / 3.4)) {
-        const Pt at = c + Pt{std::cos(a * M_PI / 180) * r, std::sin(a * M_PI / 180) * r * 0.6};
+  for (Pt c : {Pt{68, 66}, Pt{134, 68}, Pt{100, 50}}) {
+    s.ellipse(c + Pt{0, 2}, 26, 14, tone::dark.shade);
+    for (double r : {22.0, 14.0, 6.0})
+      for (double a = 0; a < 360; a += 360 / std::max(1.0, r / 2.6)) {
+        const Pt at = c + Pt{std::cos(a * M_PI / 180) * r, std::sin(a * M_PI / 180) * r * 0.55};
         ++i;
-        leaf(s, at, a + 90 + (i % 3) * 25, 13, 8, i % 3 ? tone::deep : tone::leaf,
+        leaf(s, at, a + 90 + (i % 3) * 25, 12, 7.5, i % 3 ? tone::deep : tone::leaf,
              {.shape = LeafShape::elliptic, .midrib = false});
       }
+  }
+  // Roots gripping the soil at the foot of the swollen trunk.
+  for (double x : {-26.0, -14.0, 16.0, 28.0})
+    s.stroke(D().M({100 + x * 0.7, 140}).Q({100 + x * 1.1, 142}, {100 + x * 1.4, 146}), "8C6446",
+             3);
 }
 
 void avocado(Sketch& s) {
