@@ -12,6 +12,7 @@
 #include "app/model/GrowthPost.hpp"
 #include "app/model/Plant.hpp"
 #include "app/model/PlantStore.hpp"
+#include "app/shell/BundleAssets.hpp"
 #include "app/shell/base/AppEnvironment.hpp"
 #include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/CommandLine.hpp"
@@ -33,7 +34,6 @@
 #include "platform/ui/Runtime.hpp"
 #include "platform/ui/display/DesktopOpener.hpp"
 #include "platform/ui/display/DisplayServer.hpp"
-#include "platform/ui/display/StaticFiles.hpp"
 
 namespace {
 
@@ -92,13 +92,8 @@ int run(const verdeo::CommandLine& line) {
   platform::display::DisplayServerOptions options;
   options.port = line.port;
   platform::display::DisplayServer server(io, options);
-  const platform::display::StaticFiles assets(bundle.resourceDirectory() / "assets");
-  server.setAssetResolver(
-      [&assets](std::string_view name) -> std::optional<platform::display::HttpReply> {
-        for (const char* extension : {".svg", ".png", ".jpg", ".jpeg", ".webp"})
-          if (auto reply = assets.read(std::string(name) + extension)) return reply;
-        return std::nullopt;
-      });
+  const BundleAssets assets(bundle.resourceDirectory() / "assets");
+  server.setAssetResolver([&assets](std::string_view name) { return assets.read(name); });
   server.addRoute("/store/", storeImageRoute(context));
   server.addRoute("/picked/", pickedPhotoRoute(runtime.pickedFiles()));
   userNotificationCenter.startDelivering([&](const platform::NotificationRequest& request) {

@@ -11,12 +11,13 @@ namespace verdeo {
 using namespace platform::ui;
 
 View speciesIllustration(Species species, double size) {
+  // Named on the image itself, where the display gives the name to the picture.
   return Image(std::string(imageName(species)))
       .resizable()
       .scaledToFill()
+      .accessibilityLabel(std::string(rawValue(species)))
       .frame({.width = size, .height = size})
-      .clipShape(Shape::circle())
-      .accessibilityLabel(std::string(rawValue(species)));
+      .clipShape(Shape::circle());
 }
 
 View SpeciesGridItem::body() const {

@@ -36,7 +36,8 @@ View VerdeoWelcomeView::body() const {
                                Image(model.imageName)
                                    .resizable()
                                    .scaledToFill()
-                                   .accessibilityLabel("A potted plant putting out new leaves")
+                                   .accessibilityLabel(
+                                       "A row of potted house plants on a sunlit shelf")
                                    .frame({.height = 100, .maxWidth = infinity})
                                    .clipShape(Shape::roundedRect(32, CornerStyle::continuous)),
                                VStack({.alignment = HorizontalAlignment::center, .spacing = 16},

@@ -45,7 +45,7 @@ test('a first launch walks through the onboarding into the tabs', async () => {
   await page.waitForTimeout(300);
   await page.screenshot({ path: path.join(resultsDir, 'onboarding-welcome.png') });
   assert.deepEqual(await accessibilityFaults(page), [], 'the welcome page');
-  assert.equal(await page.getByRole('img', { name: 'A potted plant putting out new leaves' }).count(), 1);
+  assert.equal(await page.getByRole('img', { name: 'A row of potted house plants on a sunlit shelf' }).count(), 1);
   assert.equal(await page.getByRole('main').count(), 1);
   await page.getByRole('button', { name: 'Start tracking' }).click();
 

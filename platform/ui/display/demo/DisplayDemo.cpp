@@ -5,9 +5,9 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <csignal>
-#include <map>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -156,6 +156,7 @@ struct Demo {
   std::string name;
   int tab = 0;
   bool sheetShown = false;
+  bool innerSheetShown = false;  // presented by the sheet's own page
   bool alertShown = false;
 
   Json card(std::string id, Json content) const {
@@ -270,23 +271,37 @@ struct Demo {
       Json close = node("button", "s.0.0.t0", {{"label", "Close"}},
                         {symbol("s.0.0.t0.0", "xmark", {{"color", "white"}})});
       close["on"] = {{"tap", "s.0.0.t0:tap"}};
+      // A text with a tap gesture, in the sheet's own colours.
+      Json more = text("s.0.0.0.0.1", "More details");
+      more["on"] = {{"tap", "s.0.0.0.0.1:tap"}};
+      Json content =
+          Json::array({padded("s.0.0.0.0", 20,
+                              node("vstack", "s.0.0.0.0.0", {{"spacing", 12}},
+                                   {text("s.0.0.0.0.0.0", "A sheet above everything"), more}))});
+      if (innerSheetShown) {
+        Json inner =
+            node("sheet", "s.0.0.0.1", Json::object(),
+                 {padded("s.0.0.0.1.0", 20, text("s.0.0.0.1.0.0", "A sheet above a sheet"))});
+        inner["on"] = {{"dismiss", "s.0.0.0.1:dismiss"}};
+        content.push_back(inner);
+      }
       Json sheetPage = node("page", "s.0.0",
                             {{"title", "Details"}, {"titleMode", "inline"}, {"trailing", {close}}},
-                            {padded("s.0.0.0", 20, text("s.0.0.0.0", "A sheet above everything"))});
+                            {node("presenting", "s.0.0.0", Json::object(), content)});
       Json sheet = node("sheet", "s", Json::object(),
                         {node("navstack", "s.0", Json::object(), {sheetPage})});
       sheet["on"] = {{"dismiss", "s:dismiss"}};
       children.push_back(sheet);
     }
     if (alertShown) {
-      Json alert =
-          node("alert", "a",
-               {{"title", "Delete Plant"},
-                {"message", "Are you sure you want to delete this plant?"},
-                {"buttons",
-                 {{{"label", "Cancel"}, {"role", "cancel"}},
-                  {{"label", "Delete"}, {"role", "destructive"}}}}});
-      alert["on"] = {{"dismiss", "a:dismiss"}, {"button.0", "a:button.0"}, {"button.1", "a:button.1"}};
+      Json alert = node("alert", "a",
+                        {{"title", "Delete Plant"},
+                         {"message", "Are you sure you want to delete this plant?"},
+                         {"buttons",
+                          {{{"label", "Cancel"}, {"role", "cancel"}},
+                           {{"label", "Delete"}, {"role", "destructive"}}}}});
+      alert["on"] = {
+          {"dismiss", "a:dismiss"}, {"button.0", "a:button.0"}, {"button.1", "a:button.1"}};
       children.push_back(alert);
     }
     Json root = node("presenting", "r", Json::object(), children);
@@ -327,6 +342,11 @@ struct Demo {
       sheetShown = true;
     } else if (handler == "s:dismiss" || handler == "s.0.0.t0:tap") {
       sheetShown = false;
+      innerSheetShown = false;
+    } else if (handler == "s.0.0.0.0.1:tap") {
+      innerSheetShown = true;
+    } else if (handler == "s.0.0.0.1:dismiss") {
+      innerSheetShown = false;
     } else if (handler == "0.0.0.0.0.7:tap") {
       alertShown = true;
     } else if (handler == "a:dismiss" || handler == "a:button.0" || handler == "a:button.1") {

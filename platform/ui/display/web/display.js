@@ -14,6 +14,19 @@ const hapticPatterns = {
   'notification:success': [12, 60, 24],
 };
 
+// The sheets and alerts presented inside `node`'s tree, not looking inside those themselves.
+function presentedWithin(node, found = []) {
+  (node.c ?? []).forEach((child, index) => {
+    if (!child || typeof child !== 'object') return;
+    if (node.t === 'presenting' && index > 0) {
+      if (child.t === 'sheet' || child.t === 'alert') found.push(child);
+      return;
+    }
+    presentedWithin(child, found);
+  });
+  return found;
+}
+
 export function start({ token, screen }) {
   let socket = null;
   let latest = null;
@@ -55,6 +68,12 @@ export function start({ token, screen }) {
     // own above the application's; their alert joins the window layer like any other.
     const system = message.system ? renderNode(message.system, ctx, 'fill') : null;
 
+    // What a sheet presents in turn (a sheet over a sheet) is drawn only when the sheet itself
+    // is, too late for this layer: gather it from the sheet's tree now, deepest last.
+    for (let i = 0; i < ctx.overlays.length; i++) {
+      const { node, ctx: at } = ctx.overlays[i];
+      for (const nested of presentedWithin(node)) ctx.overlays.push({ node: nested, ctx: at });
+    }
     const overlays = presence.windowLayer(ctx.overlays).map(renderOverlay);
     render(h(Fragment, null, [
       h('main', { key: 'root', class: 'root' }, content),

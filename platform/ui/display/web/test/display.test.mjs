@@ -130,6 +130,24 @@ describe('the page', () => {
     await page.waitForFunction(() => !document.querySelector('[role=dialog]'));
   });
 
+  test('a sheet presented from a sheet comes up above it', async () => {
+    await page.getByRole('button', { name: 'Show details' }).click();
+    await page.getByText('More details').click();
+    const inner = page.getByRole('dialog').filter({ hasText: 'A sheet above a sheet' });
+    await inner.waitFor();
+    await inner.evaluate((e) => Promise.all(e.getAnimations().map((a) => a.finished)));
+    assert.equal(await page.getByRole('dialog').count(), 2);
+    // The inner sheet is the one on top: a tap in its middle lands on it.
+    const box = await inner.boundingBox();
+    assert.ok(await inner.evaluate((e, [x, y]) => e.contains(document.elementFromPoint(x, y)),
+      [box.x + box.width / 2, box.y + box.height / 2]));
+    // Its shade, above it, closes it and only it.
+    await page.locator('.sheet-shade').last().click({ position: { x: 20, y: 20 } });
+    await page.waitForFunction(() => document.querySelectorAll('[role=dialog]').length === 1);
+    await page.getByRole('dialog').getByRole('button', { name: 'Close' }).click();
+    await page.waitForFunction(() => !document.querySelector('[role=dialog]'));
+  });
+
   test('an alert is centred with its buttons', async () => {
     await page.getByRole('button', { name: 'Delete' }).click();
     const alert = page.getByRole('alertdialog', { name: 'Delete Plant' });
