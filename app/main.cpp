@@ -72,6 +72,16 @@ int run(const verdeo::CommandLine& line) {
   userNotificationCenter.setAuthorizationPrompt([&runtime](auto answer) {
     runtime.systemLayer().askNotificationPermission("Verdeo", std::move(answer));
   });
+  // The platform's settings page for Verdeo shows and changes the same permission.
+  runtime.systemLayer().setAppSettings(
+      {"Verdeo", [&center = userNotificationCenter] { return center.mayNotify(); },
+       [&center = userNotificationCenter](bool allowed) {
+         using platform::AuthorizationStatus;
+         if (auto kept = center.setAuthorizationStatus(allowed ? AuthorizationStatus::authorized
+                                                               : AuthorizationStatus::denied);
+             !kept)
+           platform::logLine("Cannot keep the notification permission: " + kept.error().description);
+       }});
   userCalendar.addChangeObserver([&] { userNotificationCenter.replan(); });
   NotificationManager notificationManager(userNotificationCenter, queue,
                                           [&userCalendar] { return userCalendar.get(); });

@@ -1,6 +1,7 @@
 #include "app/testing/AppHarness.hpp"
 
 #include "app/model/PlantStore.hpp"
+#include "platform/foundation/Log.hpp"
 #include "platform/foundation/Uuid.hpp"
 
 namespace verdeo {
@@ -19,6 +20,16 @@ AppHarness::AppHarness(const std::filesystem::path& dataDirectory)
   notifications.setAuthorizationPrompt([this](auto answer) {
     h.runtime().systemLayer().askNotificationPermission("Verdeo", std::move(answer));
   });
+  // The platform's settings page for Verdeo shows and changes the same permission.
+  h.runtime().systemLayer().setAppSettings(
+      {"Verdeo", [&center = notifications] { return center.mayNotify(); },
+       [&center = notifications](bool allowed) {
+         using platform::AuthorizationStatus;
+         if (auto kept = center.setAuthorizationStatus(allowed ? AuthorizationStatus::authorized
+                                                               : AuthorizationStatus::denied);
+             !kept)
+           platform::logLine("Cannot keep the notification permission: " + kept.error().description);
+       }});
 }
 
 std::shared_ptr<Plant> AppHarness::addPlant(std::string name, CareFrequency frequency,
