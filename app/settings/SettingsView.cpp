@@ -132,7 +132,6 @@ View SettingsView::body() const {
   return List({.style = ListStyle::insetGrouped, .hideBackground = true},
               {notificationsSection(), supportSection(), signatureSection()})
       .listRowBackground(colorFromHex(palette::cardSurface))
-      .padding(EdgeInsets{8, 0, 0, 0})
       .background(View(colorFromHex(palette::nightBackground)).ignoresSafeArea())
       .navigationTitle("Settings")
       .onAppear([] { platform::logLine("SettingsView appeared"); });

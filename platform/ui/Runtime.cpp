@@ -202,10 +202,11 @@ void Runtime::openURL(const std::string& url, std::function<void(bool)> completi
     systemLayer_.showAppSettings();
   } else {
     openedURLs_.push_back(url);
-    send(
-        Json{{"type", "openURL"}, {"url", url}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+    send(Json{{"type", "openURL"}, {"url", url}}.dump(-1, ' ', false,
+                                                      Json::error_handler_t::replace));
   }
-  if (completion) queue_.async([completion = std::move(completion), opened] { completion(opened); });
+  if (completion)
+    queue_.async([completion = std::move(completion), opened] { completion(opened); });
 }
 
 void Runtime::share(std::vector<std::string> items) {

@@ -151,8 +151,15 @@ TEST_F(RuntimeTest, OnlyWebPagesAndMailAddressesOpenOutsideTheApp) {
   const std::vector<std::string> opened = {"https://verdeo.app/privacy", "HTTP://verdeo.app",
                                            "mailto:support@verdeo.app?subject=Verdeo%20Feedback"};
   const std::vector<std::string> refused = {
-      "javascript:alert(1)", "file:///etc/passwd", "ftp://verdeo.app", "https:///no-host",
-      "data:text/html,<b>x</b>", "mailto:", "mailto:?subject=x", "no address", "",
+      "javascript:alert(1)",
+      "file:///etc/passwd",
+      "ftp://verdeo.app",
+      "https:///no-host",
+      "data:text/html,<b>x</b>",
+      "mailto:",
+      "mailto:?subject=x",
+      "no address",
+      "",
       std::string(Runtime::openSettingsURLString)};  // no settings page was set up
   std::vector<bool> answers;
   for (const auto* list : {&opened, &refused})

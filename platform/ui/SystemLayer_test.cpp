@@ -123,7 +123,8 @@ TEST(SystemLayer, TheAppSettingsPageShowsAndChangesThePermissionUntilThePersonGo
   bool allowed = false;
   std::vector<bool> changes;
   EXPECT_FALSE(f.h.runtime().canOpenURL(Runtime::openSettingsURLString));
-  f.layer.setAppSettings({"Verdeo", [&] { return allowed; }, [&](bool on) {
+  f.layer.setAppSettings({"Verdeo", [&] { return allowed; },
+                          [&](bool on) {
                             allowed = on;
                             changes.push_back(on);
                           }});
