@@ -12,6 +12,7 @@
 #include "app/model/GrowthPost.hpp"
 #include "app/model/Plant.hpp"
 #include "app/model/PlantStore.hpp"
+#include "app/reminders/NotificationPermissionUI.hpp"
 #include "app/shell/base/AppEnvironment.hpp"
 #include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/CommandLine.hpp"
@@ -69,19 +70,7 @@ int run(const verdeo::CommandLine& line) {
   platform::UserNotificationCenter userNotificationCenter(
       platform::UserNotificationCenter::defaultFile(line.dataDirectory), queue, clock,
       [&userCalendar] { return userCalendar.get(); });
-  userNotificationCenter.setAuthorizationPrompt([&runtime](auto answer) {
-    runtime.systemLayer().askNotificationPermission("Verdeo", std::move(answer));
-  });
-  // The platform's settings page for Verdeo shows and changes the same permission.
-  runtime.systemLayer().setAppSettings(
-      {"Verdeo", [&center = userNotificationCenter] { return center.mayNotify(); },
-       [&center = userNotificationCenter](bool allowed) {
-         using platform::AuthorizationStatus;
-         if (auto kept = center.setAuthorizationStatus(allowed ? AuthorizationStatus::authorized
-                                                               : AuthorizationStatus::denied);
-             !kept)
-           platform::logLine("Cannot keep the notification permission: " + kept.error().description);
-       }});
+  showNotificationPermissionOn(runtime.systemLayer(), userNotificationCenter);
   userCalendar.addChangeObserver([&] { userNotificationCenter.replan(); });
   NotificationManager notificationManager(userNotificationCenter, queue,
                                           [&userCalendar] { return userCalendar.get(); });

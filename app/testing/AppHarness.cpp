@@ -1,7 +1,7 @@
 #include "app/testing/AppHarness.hpp"
 
 #include "app/model/PlantStore.hpp"
-#include "platform/foundation/Log.hpp"
+#include "app/reminders/NotificationPermissionUI.hpp"
 #include "platform/foundation/Uuid.hpp"
 
 namespace verdeo {
@@ -17,19 +17,7 @@ AppHarness::AppHarness(const std::filesystem::path& dataDirectory)
       notificationManager(notifications, h.queue(), [this] { return h.calendar().get(); }),
       environment{h.environment(), store->mainContext(), center,      defaults,
                   bundle,          entry,                photoChecks, notificationManager} {
-  notifications.setAuthorizationPrompt([this](auto answer) {
-    h.runtime().systemLayer().askNotificationPermission("Verdeo", std::move(answer));
-  });
-  // The platform's settings page for Verdeo shows and changes the same permission.
-  h.runtime().systemLayer().setAppSettings(
-      {"Verdeo", [&center = notifications] { return center.mayNotify(); },
-       [&center = notifications](bool allowed) {
-         using platform::AuthorizationStatus;
-         if (auto kept = center.setAuthorizationStatus(allowed ? AuthorizationStatus::authorized
-                                                               : AuthorizationStatus::denied);
-             !kept)
-           platform::logLine("Cannot keep the notification permission: " + kept.error().description);
-       }});
+  showNotificationPermissionOn(h.runtime().systemLayer(), notifications);
 }
 
 std::shared_ptr<Plant> AppHarness::addPlant(std::string name, CareFrequency frequency,
