@@ -45,11 +45,25 @@ const rows = Array.from({ length: 1000 }, (_, i) => {
   const cared = now - 86400 * (1 + (i % 40));
   return `('${randomUUID().toUpperCase()}','Plant ${i}','Monstera',${cared},${cared},'${frequencies[i % 3]}','Medium','Moderate','',NULL,'Living Room',0,${cared})`;
 });
-execFileSync('sqlite3', [path.join(dataDir, 'app', 'Verdeo.store'), `INSERT INTO Plant VALUES ${rows.join(',')};`]);
+// On standard input: a thousand rows are longer than one argument may be.
+execFileSync('sqlite3', [path.join(dataDir, 'app', 'Verdeo.store')], { input: `INSERT INTO Plant VALUES ${rows.join(',')};` });
 
 const app = await start();
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
 const page = await browser.newPage({ viewport: { width: 390, height: 844 } });
+// When each message arrives, so that a tap's time splits into the app's (tap to the new tree
+// arriving) and the renderer's (arrival to the DOM).
+await page.addInitScript(() => {
+  window.treeArrivals = [];
+  const add = WebSocket.prototype.addEventListener;
+  WebSocket.prototype.addEventListener = function (type, listener, options) {
+    if (type !== 'message') return add.call(this, type, listener, options);
+    return add.call(this, type, (event) => {
+      if (event.data.startsWith('{"type":"tree"')) window.treeArrivals.push(performance.now());
+      listener(event);
+    }, options);
+  };
+});
 await page.goto(app.address);
 await page.getByText("Today's Care").waitFor();
 await page.getByRole('button', { name: 'Calendar' }).click();
@@ -65,6 +79,7 @@ const timings = await page.evaluate(async ({ count, titles }) => {
   const title = [...document.querySelectorAll('*')].find((e) => e.childElementCount === 0 && e.textContent === titles[0]);
   const dom = [];
   const shown = [];
+  const arrived = [];
   for (let i = 0; i < count; i++) {
     await frame();
     await pause(Math.random() * 14);
@@ -87,8 +102,9 @@ const timings = await page.evaluate(async ({ count, titles }) => {
     await frame();
     dom.push(updated - start);
     shown.push(performance.now() - start);
+    arrived.push(window.treeArrivals.findLast((t) => t >= start) - start);
   }
-  return { dom, shown };
+  return { dom, shown, arrived };
 }, { count: taps, titles: [month(0), month(1)] });
 const summary = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -96,6 +112,7 @@ const summary = (values) => {
   return { p50: at(50), p95: at(95), max: sorted[sorted.length - 1].toFixed(2) };
 };
 console.log(`1000 plants; ${taps} taps paging the calendar's month`);
+console.log(`tap to the new tree's arrival (ms): ${JSON.stringify(summary(timings.arrived))}`);
 console.log(`tap to new tree in the DOM (ms): ${JSON.stringify(summary(timings.dom))}`);
 console.log(`tap to the frame showing it (ms): ${JSON.stringify(summary(timings.shown))}`);
 await browser.close();
