@@ -25,7 +25,6 @@ class CalendarView {
   // All plants in store order, kept current by the store.
   const std::vector<std::shared_ptr<Plant>>& plants() const { return plants_.results(); }
   platform::Date selectedDate;
-  const CustomCalendarView& calendar() const { return calendar_; }
 
   // The plants due on the selected day (month horizon 13), in store order.
   std::vector<std::shared_ptr<Plant>> duePlants() const;
