@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "app/care/ActivitiesView.hpp"
 #include "app/care/CalendarView.hpp"
 #include "app/model/CareSchedule.hpp"
 #include "app/testing/AppHarness.hpp"
@@ -97,5 +98,23 @@ void CalendarPageMonth(benchmark::State& state) {
   reportMaps(state, calendar, perRun);
 }
 BENCHMARK(CalendarPageMonth)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same paging as the app does it: the calendar pushed from the today screen, whose page stays
+// beneath it in the navigation stack and is built and written with every tree.
+void CalendarPageMonthOverToday(benchmark::State& state) {
+  CalendarWithPlants calendar(int(state.range(0)));
+  auto& h = calendar.app.h;
+  ActivitiesView today(calendar.app.environment);
+  h.show([&] { return today.body(); });
+  if (!h.tap(label("Calendar"))) state.SkipWithError("no calendar link");
+  const std::array handlers{calendar.handler("Next month"), calendar.handler("Previous month")};
+  std::size_t step = 0;
+  for (auto _ : state) {
+    h.runtime().dispatch(handlers[step++ % 2]);
+    h.runtime().render();
+  }
+  state.counters["tree_bytes"] = double(h.runtime().treeMessage().size());
+}
+BENCHMARK(CalendarPageMonthOverToday)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
