@@ -32,9 +32,7 @@ struct CalendarWithPlants {
     screen = std::make_unique<CalendarView>(app.environment, now);
     app.h.show([this] { return screen->body(); });
   }
-  std::string handler(const char* name) {
-    return app.h.find(label(name)).json()["on"]["tap"];
-  }
+  std::string handler(const char* name) { return app.h.find(label(name)).json()["on"]["tap"]; }
   // Milliseconds per run of each due-day map over these plants.
   std::pair<double, double> mapMilliseconds() {
     std::vector<CareItem> items;
