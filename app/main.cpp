@@ -12,6 +12,7 @@
 #include "app/model/GrowthPost.hpp"
 #include "app/model/Plant.hpp"
 #include "app/model/PlantStore.hpp"
+#include "app/reminders/NotificationPermissionUI.hpp"
 #include "app/shell/BundleAssets.hpp"
 #include "app/shell/base/AppEnvironment.hpp"
 #include "app/shell/base/ColorFromHex.hpp"
@@ -69,9 +70,7 @@ int run(const verdeo::CommandLine& line) {
   platform::UserNotificationCenter userNotificationCenter(
       platform::UserNotificationCenter::defaultFile(line.dataDirectory), queue, clock,
       [&userCalendar] { return userCalendar.get(); });
-  userNotificationCenter.setAuthorizationPrompt([&runtime](auto answer) {
-    runtime.systemLayer().askNotificationPermission("Verdeo", std::move(answer));
-  });
+  showNotificationPermissionOn(runtime.systemLayer(), userNotificationCenter);
   userCalendar.addChangeObserver([&] { userNotificationCenter.replan(); });
   NotificationManager notificationManager(userNotificationCenter, queue,
                                           [&userCalendar] { return userCalendar.get(); });

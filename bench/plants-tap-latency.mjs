@@ -5,14 +5,16 @@
 // the figures are until the new tree is in the DOM and until the frame that shows it. Run after
 // scripts/run has built the release preset:
 //   node bench/plants-tap-latency.mjs [taps]
-import { launchWithPlants, summary } from './latency.mjs';
+import { report, startWithPlants, storeNow } from './tap-latency.mjs';
 
 const taps = Number(process.argv[2] ?? 100);
 const plants = 1000;
 const frequencies = ['Daily', 'Weekly', 'Monthly'];
 const name = (i) => `Plant ${String(i).padStart(4, '0')}`;
-const { page, close } = await launchWithPlants(
-  Array.from({ length: plants }, (_, i) => ({ name: name(i), frequency: frequencies[i % 3] })));
+const twoDaysAgo = storeNow() - 2 * 86400;
+const { page, stop } = await startWithPlants(Array.from({ length: plants }, (_, i) => ({
+  name: name(i), frequency: frequencies[i % 3], cared: twoDaysAgo,
+})));
 await page.getByRole('tab', { name: 'Plants' }).click();
 await page.getByText(name(plants - 1)).waitFor();
 const timings = await page.evaluate(async (count) => {
@@ -45,6 +47,5 @@ const timings = await page.evaluate(async (count) => {
   return { dom, shown, cards: document.querySelectorAll('[data-symbol="chevron.forward"]').length };
 }, taps);
 console.log(`${plants} plants; ${taps} taps alternating "Weekly" and "All" (${timings.cards} cards at the end)`);
-console.log(`tap to new tree in the DOM (ms): ${JSON.stringify(summary(timings.dom))}`);
-console.log(`tap to the frame showing it (ms): ${JSON.stringify(summary(timings.shown))}`);
-await close();
+report(timings);
+await stop();

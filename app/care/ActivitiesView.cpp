@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/care/CalendarView.hpp"
 #include "app/care/TaskRow.hpp"
 #include "app/model/CareSchedule.hpp"
 #include "app/model/PlantStore.hpp"
+#include "app/settings/SettingsView.hpp"
 #include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/base/Palette.hpp"
 #include "app/shell/base/PlantPhoto.hpp"
@@ -68,11 +70,12 @@ ActivitiesView::ActivitiesView(const AppEnvironment& environment)
                                     const Navigator<ActivitiesRoute>& navigator) {
                        if (auto* learn = std::get_if<LearnRoute>(&route))
                          return learnDestination(*learn, navigator.narrowed<LearnRoute>());
-                       // The settings and the calendar have their own screens to come.
-                       return AnyScreen::make<PlaceholderView>(
-                           environment, std::get<ActivitiesLink>(route) == ActivitiesLink::settings
-                                            ? "Settings"
-                                            : "Care Calendar");
+                       if (auto* settings = std::get_if<SettingsRoute>(&route))
+                         return settingsDestination(*settings, environment);
+                       if (std::get<ActivitiesLink>(route) == ActivitiesLink::calendar)
+                         return AnyScreen::make<CalendarView>(environment, environment.clock.now());
+                       return AnyScreen::make<SettingsView>(environment,
+                                                            navigator.narrowed<SettingsRoute>());
                      }),
       env_(environment),
       plants_(queryAllPlants(environment.modelContext)),

@@ -10,8 +10,8 @@
 #include "app/learn/screens/PlantEssentialsSection.hpp"
 #include "app/model/Plant.hpp"
 #include "app/plants/EditPlantView.hpp"
+#include "app/settings/SettingsRoute.hpp"
 #include "app/shell/base/AppEnvironment.hpp"
-#include "app/shell/base/PlaceholderView.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/foundation/Uuid.hpp"
 #include "platform/store/LiveQuery.hpp"
@@ -25,9 +25,9 @@ namespace verdeo {
 
 // Where the today screen's toolbar links lead.
 enum class ActivitiesLink { settings, calendar };
-// Every page the today screen pushes: its toolbar's, and the learning sections' articles and
-// challenges.
-using ActivitiesRoute = std::variant<ActivitiesLink, LearnRoute>;
+// Every page the today screen pushes: its toolbar's, the settings' own, and the learning
+// sections' articles and challenges.
+using ActivitiesRoute = std::variant<ActivitiesLink, SettingsRoute, LearnRoute>;
 
 // The first tab: the plants that need care on a chosen day, the day navigator, and "Done".
 class ActivitiesView {

@@ -1,6 +1,7 @@
 #include "app/testing/AppHarness.hpp"
 
 #include "app/model/PlantStore.hpp"
+#include "app/reminders/NotificationPermissionUI.hpp"
 #include "platform/foundation/Uuid.hpp"
 
 namespace verdeo {
@@ -16,9 +17,7 @@ AppHarness::AppHarness(const std::filesystem::path& dataDirectory)
       notificationManager(notifications, h.queue(), [this] { return h.calendar().get(); }),
       environment{h.environment(), store->mainContext(), center,      defaults,
                   bundle,          entry,                photoChecks, notificationManager} {
-  notifications.setAuthorizationPrompt([this](auto answer) {
-    h.runtime().systemLayer().askNotificationPermission("Verdeo", std::move(answer));
-  });
+  showNotificationPermissionOn(h.runtime().systemLayer(), notifications);
 }
 
 std::shared_ptr<Plant> AppHarness::addPlant(std::string name, CareFrequency frequency,

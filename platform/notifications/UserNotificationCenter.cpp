@@ -180,6 +180,16 @@ void UserNotificationCenter::requestAuthorization(AuthorizationOptions,
   });
 }
 
+Result<void> UserNotificationCenter::setAuthorizationStatus(AuthorizationStatus status) {
+  const AuthorizationStatus previous = status_;
+  status_ = status;
+  if (auto written = write(); !written) {
+    status_ = previous;
+    return written;
+  }
+  return {};
+}
+
 void UserNotificationCenter::add(NotificationRequest request,
                                  std::function<void(std::optional<Error>)> completion) {
   if (sink_) deliverDue();

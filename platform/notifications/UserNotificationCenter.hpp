@@ -82,12 +82,17 @@ class UserNotificationCenter {
   const std::filesystem::path& file() const { return file_; }
 
   NotificationSettings notificationSettings() const { return {status_}; }
+  // Whether the status lets notifications through (authorized, provisional or ephemeral).
+  bool mayNotify() const;
   // While not determined, asks through the prompt (a failure when there is none) and remembers
   // the answer; otherwise answers from the status. `completion` runs on the main queue with
   // whether notifying is allowed, or the reason there is no answer.
   void requestAuthorization(AuthorizationOptions options,
                             std::function<void(Result<bool>)> completion);
   void setAuthorizationPrompt(AuthorizationPrompt prompt) { prompt_ = std::move(prompt); }
+  // The person's own choice on the platform's settings page, whatever was decided before; it is
+  // kept like an answer to the question. Fails, changing nothing, when it cannot be written.
+  Result<void> setAuthorizationStatus(AuthorizationStatus status);
 
   // Adds `request`, replacing any pending one with its identifier. `completion`, when given,
   // runs on the main queue with the error when the request could not be kept.
@@ -109,7 +114,6 @@ class UserNotificationCenter {
   void load();
   Result<void> write() const;
   Result<void> erase(const std::vector<std::string>& identifiers);
-  bool mayNotify() const;
   void deliverDue();
   void arm();
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/foundation/Log.hpp"
+#include "platform/foundation/URLComponents.hpp"
 #include "platform/ui/Content.hpp"
 
 namespace platform::ui {
@@ -196,7 +198,19 @@ View Menu(View label, std::vector<View> entries) {
   return v;
 }
 
+bool isExternalURL(std::string_view url) {
+  const auto scheme = urlScheme(url);
+  if (scheme == "http" || scheme == "https") return !urlHost(url).empty();
+  // An address to write to, between "mailto:" and the query.
+  if (scheme == "mailto") return url.size() > 7 && url[7] != '?';
+  return false;
+}
+
 View Link(View label, std::string url) {
+  if (!isExternalURL(url)) {
+    logLine("Refused to open the address " + url);
+    url.clear();
+  }
   View v = makeNode(NodeType::link, {std::move(label)});
   v.mutableNode().props.emplace_back(Prop::url, std::move(url));
   return v;

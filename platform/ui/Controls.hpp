@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/foundation/Date.hpp"
@@ -71,7 +72,12 @@ View Picker(std::string title, Binding<T> selection, std::vector<PickerOption<T>
 // A button that opens a list of entries (buttons).
 View Menu(View label, std::vector<View> entries);
 
-// Opens `url` outside the application when tapped.
+// Whether the display may open `url` outside the application: a web page (http or https, with a
+// host) or a new message to a mailto address.
+bool isExternalURL(std::string_view url);
+
+// Opens `url` outside the application when tapped. Any other kind of address is refused and
+// logged, and the link opens nothing.
 View Link(View label, std::string url);
 
 }  // namespace platform::ui

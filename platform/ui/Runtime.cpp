@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/foundation/Log.hpp"
+#include "platform/ui/Controls.hpp"
 
 namespace platform::ui {
 
@@ -188,10 +189,30 @@ void Runtime::withAnimation(const Animation& animation, const std::function<void
   change();
 }
 
-void Runtime::openURL(const std::string& url) {
-  openedURLs_.push_back(url);
-  send(
-      Json{{"type", "openURL"}, {"url", url}}.dump(-1, ' ', false, Json::error_handler_t::replace));
+bool Runtime::canOpenURL(std::string_view url) const {
+  if (url == openSettingsURLString) return systemLayer_.hasAppSettings();
+  return isExternalURL(url);
+}
+
+void Runtime::openURL(const std::string& url, std::function<void(bool)> completion) {
+  const bool opened = canOpenURL(url);
+  if (!opened) {
+    logLine("Refused to open the address " + url);
+  } else if (url == openSettingsURLString) {
+    systemLayer_.showAppSettings();
+  } else {
+    openedURLs_.push_back(url);
+    send(Json{{"type", "openURL"}, {"url", url}}.dump(-1, ' ', false,
+                                                      Json::error_handler_t::replace));
+  }
+  if (completion)
+    queue_.async([completion = std::move(completion), opened] { completion(opened); });
+}
+
+void Runtime::share(std::vector<std::string> items) {
+  send(Json{{"type", "share"}, {"items", items}}.dump(-1, ' ', false,
+                                                      Json::error_handler_t::replace));
+  sharedItems_.push_back(std::move(items));
 }
 
 void Runtime::retire(std::shared_ptr<void> screen) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -42,9 +43,20 @@ class Runtime {
 
   // Runs `change` and marks the next published tree with `animation`.
   void withAnimation(const Animation& animation, const std::function<void()>& change);
-  // Asks the display to open `url` outside the application. Links need not: the display opens
-  // them itself, and the taps it reports are recorded in openedURLs() as well.
-  void openURL(const std::string& url);
+  // The platform's settings page for the running application (its notification permission).
+  static constexpr std::string_view openSettingsURLString = "app-settings:";
+  // Whether openURL would open `url`: a web page (http or https, with a host), a new message in
+  // the mail client (mailto, with an address) or the application's settings page.
+  bool canOpenURL(std::string_view url) const;
+  // Opens `url` outside the application: a web page in a new browser tab, a mailto address in
+  // the browser's mail handler, the settings address on the platform's own page. Anything else
+  // is refused and logged. `completion`, when given, runs on a later turn with whether it was
+  // opened. Links need not call this: the display opens them itself, and the taps it reports
+  // are recorded in openedURLs() as well.
+  void openURL(const std::string& url, std::function<void(bool opened)> completion = {});
+  // The share sheet with these items (texts or addresses), drawn by the display: each item with
+  // "Copy", and the browser's own sharing where it has one.
+  void share(std::vector<std::string> items);
 
   Haptics& haptics() { return haptics_; }
   // The platform's own presentations, drawn above the root.
@@ -68,6 +80,7 @@ class Runtime {
   long revision() const { return revision_; }
   const std::optional<Animation>& publishedAnimation() const { return publishedAnimation_; }
   const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+  const std::vector<std::vector<std::string>>& sharedItems() const { return sharedItems_; }
   std::size_t handlerCount() const { return handlers_.size(); }
 
  private:
@@ -97,6 +110,7 @@ class Runtime {
   long revision_ = 0;
   std::optional<Animation> publishedAnimation_;
   std::vector<std::string> openedURLs_;
+  std::vector<std::vector<std::string>> sharedItems_;
 };
 
 }  // namespace platform::ui

@@ -146,6 +146,53 @@ TEST_F(RuntimeTest, HapticsAndAddressesGoToTheDisplayAndAreRecorded) {
       }));
 }
 
+TEST_F(RuntimeTest, OnlyWebPagesAndMailAddressesOpenOutsideTheApp) {
+  ScopedLogCapture log;
+  const std::vector<std::string> opened = {"https://verdeo.app/privacy", "HTTP://verdeo.app",
+                                           "mailto:support@verdeo.app?subject=Verdeo%20Feedback"};
+  const std::vector<std::string> refused = {
+      "javascript:alert(1)",
+      "file:///etc/passwd",
+      "ftp://verdeo.app",
+      "https:///no-host",
+      "data:text/html,<b>x</b>",
+      "mailto:",
+      "mailto:?subject=x",
+      "no address",
+      "",
+      std::string(Runtime::openSettingsURLString)};  // no settings page was set up
+  std::vector<bool> answers;
+  for (const auto* list : {&opened, &refused})
+    for (const std::string& url : *list) {
+      EXPECT_EQ(runtime.canOpenURL(url), list == &opened) << url;
+      runtime.openURL(url, [&](bool ok) { answers.push_back(ok); });
+    }
+  queue.runUntilIdle();
+  EXPECT_EQ(runtime.openedURLs(), opened);
+  std::vector<std::string> sent;
+  for (const Json& m : messages)
+    if (m["type"] == "openURL") sent.push_back(m["url"]);
+  EXPECT_EQ(sent, opened);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), true), 3);
+  EXPECT_EQ(answers.size(), opened.size() + refused.size());
+  EXPECT_TRUE(log.contains("Refused to open the address javascript:alert(1)"));
+
+  // A link to such an address opens nothing either.
+  runtime.setRoot([&] { return Link(Text("Run"), "javascript:alert(1)"); });
+  runtime.render();
+  runtime.dispatch("0:tap");
+  EXPECT_EQ(runtime.openedURLs(), opened);
+  EXPECT_EQ(trees().back()["root"]["p"]["url"], "");
+}
+
+TEST_F(RuntimeTest, SharingSendsTheItemsToTheDisplay) {
+  runtime.share({"https://verdeo.app/download"});
+  EXPECT_EQ(runtime.sharedItems(),
+            std::vector<std::vector<std::string>>{{"https://verdeo.app/download"}});
+  EXPECT_EQ(messages.back(),
+            Json::parse(R"({"type":"share","items":["https://verdeo.app/download"]})"));
+}
+
 TEST_F(RuntimeTest, ABindingWrittenWhileBuildingIsRefused) {
   ScopedLogCapture log;
   runtime.setRoot([this] {

@@ -82,6 +82,47 @@ View SystemLayer::reviewPrompt() const {
       .id("review");
 }
 
+View SystemLayer::appSettingsPage() const {
+  const AppSettings& settings = *appSettings_;
+  const Color blue{0.04, 0.52, 1, 1};
+  const Color grouped{0.11, 0.11, 0.12, 1};
+  auto back = action(this, [](SystemLayer& self) { self.showingAppSettings_ = false; });
+  return VStack(
+             {.alignment = HorizontalAlignment::leading, .spacing = 0},
+             {
+                 Button(HStack({.spacing = 4},
+                               {Symbol("chevron.left").font(Font::system(17, FontWeight::semibold)),
+                                Text(settings.applicationName)})
+                            .foregroundColor(blue),
+                        back)
+                     .buttonStyle(ButtonStyle::plain)
+                     .accessibilityLabel("Back to " + settings.applicationName)
+                     .padding(EdgeInsets{12, 16, 4, 16}),
+                 Text("Settings").font(Font::largeTitle.bold()).padding(EdgeInsets{4, 16, 12, 16}),
+                 Text("Allow " + settings.applicationName + " to Access")
+                     .font(Font::footnote)
+                     .foregroundColor(Color::gray)
+                     .padding(EdgeInsets{20, 32, 7, 32}),
+                 Toggle("Notifications", Binding<bool>(settings.notificationsAllowed,
+                                                       settings.setNotificationsAllowed))
+                     .tint(Color::green)
+                     .frame({.maxWidth = infinity})
+                     .padding(EdgeInsets{11, 16, 11, 16})
+                     .background(RoundedRectangle(10).fill(grouped))
+                     .padding(EdgeInsets{0, 16, 7, 16}),
+                 Text("Notifications may include alerts, sounds and icon badges.")
+                     .font(Font::footnote)
+                     .foregroundColor(Color::gray)
+                     .padding(EdgeInsets{0, 32, 0, 32}),
+                 Spacer(),
+             })
+      .foregroundColor(Color::white)
+      .frame({.maxWidth = infinity, .maxHeight = infinity, .alignment = Alignment::topLeading})
+      .background(View(Color::black).ignoresSafeArea())
+      .transition(Transition::slide)
+      .id("app-settings");
+}
+
 View SystemLayer::body() const {
   std::vector<View> banners;
   for (const Banner& banner : banners_) {
@@ -105,6 +146,8 @@ View SystemLayer::body() const {
   }
   View column = VStack({.spacing = 8}, std::move(banners)).padding(EdgeInsets{8, 8, 0, 8});
   if (review_) column = VStack({.spacing = 0}, {std::move(column), reviewPrompt()});
+  if (showingAppSettings_)
+    column = ZStack({.alignment = Alignment::top}, {appSettingsPage(), std::move(column)});
   if (questions_.empty()) return column;
   const Question& question = questions_.front();
   return std::move(column).alert(

@@ -45,7 +45,23 @@ class SystemLayer {
   // How many prompts were shown, for tests.
   std::size_t reviewPromptCount() const { return reviewPrompts_; }
 
-  bool isShowing() const { return !questions_.empty() || !banners_.empty() || review_.has_value(); }
+  // The platform's settings page for the application: whether it may send notifications, which
+  // the person can allow or deny there. The device says where that permission is kept.
+  struct AppSettings {
+    std::string applicationName;
+    std::function<bool()> notificationsAllowed;
+    std::function<void(bool)> setNotificationsAllowed;
+  };
+  void setAppSettings(AppSettings settings) { appSettings_ = std::move(settings); }
+  bool hasAppSettings() const { return appSettings_.has_value(); }
+  // Shows the settings page above the application until the person goes back to it; the
+  // application is told nothing.
+  void showAppSettings() { showingAppSettings_ = hasAppSettings(); }
+  bool isShowingAppSettings() const { return showingAppSettings_; }
+
+  bool isShowing() const {
+    return !questions_.empty() || !banners_.empty() || review_.has_value() || showingAppSettings_;
+  }
   View body() const;
 
  private:
@@ -61,6 +77,7 @@ class SystemLayer {
   void answer(bool allowed);
   void dismissBanner(std::uint64_t serial);
   View reviewPrompt() const;
+  View appSettingsPage() const;
 
   MainQueue& queue_;
   std::vector<Question> questions_;
@@ -70,6 +87,8 @@ class SystemLayer {
   std::optional<std::string> review_;
   bool foreground_ = false;
   std::size_t reviewPrompts_ = 0;
+  std::optional<AppSettings> appSettings_;
+  bool showingAppSettings_ = false;
 };
 
 }  // namespace platform::ui

@@ -118,5 +118,27 @@ TEST(SystemLayer, TheRatingPromptShowsOnlyInTheForegroundAndAnyAnswerClosesIt) {
   EXPECT_FALSE(f.h.exists(text("Enjoying Verdeo?"))) << "a hidden prompt is not kept";
 }
 
+TEST(SystemLayer, TheAppSettingsPageShowsAndChangesThePermissionUntilThePersonGoesBack) {
+  Fixture f;
+  bool allowed = false;
+  std::vector<bool> changes;
+  EXPECT_FALSE(f.h.runtime().canOpenURL(Runtime::openSettingsURLString));
+  f.layer.setAppSettings({"Verdeo", [&] { return allowed; },
+                          [&](bool on) {
+                            allowed = on;
+                            changes.push_back(on);
+                          }});
+  f.onMainQueue([&] { f.h.runtime().openURL(std::string(Runtime::openSettingsURLString)); });
+  EXPECT_TRUE(f.layer.isShowingAppSettings());
+  ASSERT_TRUE(f.h.setToggle(label("Notifications"), true));
+  ASSERT_TRUE(f.h.setToggle(label("Notifications"), false));
+  EXPECT_EQ(changes, (std::vector<bool>{true, false}));
+  EXPECT_EQ(f.h.runtime().openedURLs(), std::vector<std::string>{}) << "nothing left the device";
+  ASSERT_TRUE(f.h.tap(label("Back to Verdeo")));
+  EXPECT_FALSE(f.layer.isShowing());
+  ASSERT_TRUE(f.h.tap(text("Tap")));
+  EXPECT_EQ(f.app.taps, 1);
+}
+
 }  // namespace
 }  // namespace platform::ui

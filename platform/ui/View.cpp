@@ -504,7 +504,11 @@ View View::buttonStyle(ButtonStyle style) && {
 View View::labelsHidden() && {
   Node& n = mutableNode();
   if (n.type == NodeType::datepicker) n.set(Prop::labelHidden, true);
-  if (n.type == NodeType::toggle && !n.children.empty()) n.children[0] = View();
+  if (n.type == NodeType::toggle && !n.children.empty()) {
+    n.children[0] = View();
+    // Only the switch is left, and it keeps its own size beside a spacer.
+    n.flex = Flex::none;
+  }
   return std::move(*this);
 }
 

@@ -322,7 +322,7 @@ void WireWriter::State::handlers(const Node& n, bool disabled) {
     const PropValue* url = n.prop(Prop::url);
     std::string target = url && url->index() == 4 ? std::get<std::string>(*url) : std::string();
     add({EventKind::tap, 0, [open = openURL, target](const Json&) {
-           open(target);
+           if (!target.empty()) open(target);
            return true;
          }});
   }

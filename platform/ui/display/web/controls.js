@@ -64,7 +64,8 @@ export function renderToggle(node, ctx, style) {
   return element('div', node, 'toggle', style, [
     labelNode && labelNode.t !== 'empty'
       ? h('div', { class: 'toggle-label', key: 'l' }, renderNode(labelNode, ctx, 'single'))
-      : (p.label ? h('div', { class: 'toggle-label', key: 'l' }, p.label) : null),
+      // A hidden label (labelsHidden) leaves an empty node: the name is for assistive technology only.
+      : (!labelNode && p.label ? h('div', { class: 'toggle-label', key: 'l' }, p.label) : null),
     h('button', {
       key: 's',
       type: 'button',
@@ -206,8 +207,19 @@ function Menu({ node, ctx, style }) {
   ]);
 }
 
+// Only web pages and mailto addresses are links; anything else would run in or replace the page.
+function linkAddress(url) {
+  try {
+    if (['http:', 'https:', 'mailto:'].includes(new URL(url).protocol)) return url;
+  } catch {
+    // not an address at all
+  }
+  if (url) console.warn(`Refused to open ${url}`);
+  return undefined;
+}
+
 export function renderLink(node, ctx, style) {
-  const url = node.p?.url;
+  const url = linkAddress(node.p?.url);
   // The browser opens the address itself, inside the person's click, so no popup blocker
   // steps in; the tap only tells the app.
   const tap = handler(node, 'tap');

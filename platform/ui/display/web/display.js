@@ -1,10 +1,11 @@
 // The display: keeps a WebSocket to the app, draws every tree it sends, sends back what the
-// person does, plays haptics, opens addresses, and tells the app when the page is shown or hidden.
+// person does, plays haptics, opens addresses, shows the share sheet, and tells the app when the page is shown or hidden.
 
 import { Fragment, h, render } from 'preact';
 import { animationTiming, Presence, renderNode, renderOverlay } from './render.js';
 import { readTree } from './wire.js';
 import { notify } from './notify.js';
+import { showShareSheet } from './share.js';
 
 const hapticPatterns = {
   'impact:light': 10,
@@ -34,7 +35,7 @@ export function start({ token, screen }) {
   let animatingTimer = 0;
   const presence = new Presence(() => latest && draw(latest, false));
   // What tests and measurements read: the revision on screen and the haptics played.
-  const state = { rev: 0, haptics: [], opened: [], connected: false };
+  const state = { rev: 0, haptics: [], opened: [], shared: [], connected: false };
   window.verdeoDisplay = state;
 
   const send = (handler, value) => {
@@ -92,32 +93,39 @@ export function start({ token, screen }) {
     console.log(`Haptic ${key}`);
   }
 
+  // Web pages open in a new tab that gets no handle back to this page; a mailto address goes to
+  // the browser, which hands it to the mail client. Nothing else leaves the page.
   function openURL(url) {
     let parsed;
     try {
       parsed = new URL(url);
     } catch {
-      console.warn(`Not an address: ${url}`);
+      console.warn(`Refused to open ${url}: not an address`);
       return;
     }
-    if (!['http:', 'https:', 'mailto:'].includes(parsed.protocol)) {
-      console.warn(`Not opened: ${url}`);
+    const mail = parsed.protocol === 'mailto:';
+    if (!mail && !['http:', 'https:'].includes(parsed.protocol)) {
+      console.warn(`Refused to open ${url}`);
       return;
     }
     state.opened.push(url);
-    const opened = window.open(parsed.href, '_blank');
-    if (opened) {
-      opened.opener = null;
+    const link = document.createElement('a');
+    link.href = parsed.href;
+    if (mail) {
+      link.click();
       return;
     }
-    // A popup blocker stepped in: offer the address to click instead.
+    link.target = '_blank';
+    link.rel = 'noopener noreferrer';
+    // A new tab needs the person's recent tap; without one a popup blocker would step in, so
+    // the address is offered to click instead.
+    if (!navigator.userActivation || navigator.userActivation.isActive) {
+      link.click();
+      return;
+    }
     const toast = document.createElement('div');
     toast.className = 'toast';
     toast.append('Open ');
-    const link = document.createElement('a');
-    link.href = parsed.href;
-    link.target = '_blank';
-    link.rel = 'noopener noreferrer';
     link.textContent = parsed.href;
     link.addEventListener('click', () => toast.remove());
     toast.append(link);
@@ -142,6 +150,9 @@ export function start({ token, screen }) {
       haptic(message);
     } else if (message.type === 'openURL') {
       openURL(message.url);
+    } else if (message.type === 'share') {
+      state.shared.push(message.items);
+      showShareSheet(screen, message.items ?? []);
     } else if (message.type === 'notification') {
       notify(message);
     }
