@@ -7,6 +7,7 @@
 #include "app/model/PlantStore.hpp"
 #include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/base/Palette.hpp"
+#include "app/widgetbridge/WidgetSnapshot.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/ui/Ui.hpp"
 
@@ -253,6 +254,7 @@ void ActivitiesView::markDone(Plant& plant) {
 
 void ActivitiesView::writeWidgetSnapshot() {
   // The home-screen widget's snapshot is written here, and only here.
+  verdeo::writeWidgetSnapshot(plants(), env_.dataDirectory, env_.widgetCenter);
 }
 
 }  // namespace verdeo

@@ -52,6 +52,7 @@ struct DisplayServerOptions {
 // Routes, all GET unless the app's own route accepts more:
 //   /                 the page shell (no token needed: it holds no secret and must load before
 //                     its script can read the token from the address's fragment)
+//   /home             the home screen's page shell, on the same terms
 //   /session          token in X-Verdeo-Token: sets the session cookie that authorises the
 //                     page's later requests, including module imports, images and fonts
 //   /web/<file>       the renderer's modules and styles

@@ -61,6 +61,7 @@ struct DisplayServerTest : ::testing::Test {
     std::filesystem::create_directories(web / "node_modules" / "preact" / "dist");
     std::filesystem::create_directories(web / "node_modules" / "other");
     std::ofstream(web / "index.html") << "<!doctype html><title>shell</title>";
+    std::ofstream(web / "home.html") << "<!doctype html><title>home</title>";
     std::ofstream(web / "renderer.js") << "export {};";
     std::ofstream(web / "package.json") << "{}";
     std::ofstream(web / "node_modules" / "preact" / "dist" / "preact.mjs") << "export {};";
@@ -200,6 +201,11 @@ TEST_F(DisplayServerTest, RequestsNeedTheTokenAndOurOwnHostAndOrigin) {
       {"the shell for another site", "/", {{"Sec-Fetch-Site", "cross-site"}}, 403},
       {"the shell for another port's page", "/", {{"Sec-Fetch-Site", "same-site"}}, 403},
       {"the shell typed in", "/", {{"Sec-Fetch-Site", "none"}}, 200},
+      {"the home screen's shell without a token", "/home", {}, 200},
+      {"the home screen's shell from a foreign origin",
+       "/home",
+       {{"Origin", "http://evil.example"}},
+       403},
       {"a module without a token", "/web/renderer.js", {}, 403},
       {"a module with a wrong token", "/web/renderer.js", {{"X-Verdeo-Token", wrongToken}}, 403},
       {"a module with the token", "/web/renderer.js", {tokenHeader()}, 200},
