@@ -32,66 +32,78 @@ const mediumWidget = (page) => page.locator('a.widget.systemMedium');
 test('a daily plant shows on the medium widget a day after it was added', { skip: !fs.existsSync(fakeTime) && 'libfaketime is not installed' }, async () => {
   skipOnboarding(dataDir);
   // The wall clock of verdeo and of every widget run it starts is the real one moved by the
-  // offset in this file, read again at most every second. Timers keep the real monotonic clock.
+  // offset in this file. Timers keep the real monotonic clock.
   const offsetFile = path.join(dataDir, 'clock-offset');
-  fs.writeFileSync(offsetFile, '+0');
-  const app = await launchVerdeo(dataDir, [], {
-    LD_PRELOAD: fakeTime,
-    FAKETIME_TIMESTAMP_FILE: offsetFile,
-    FAKETIME_CACHE_DURATION: '1',
-    FAKETIME_DONT_FAKE_MONOTONIC: '1',
-    // The sanitizer's runtime is not first in the link order once libfaketime is preloaded.
-    ASAN_OPTIONS: 'detect_leaks=1:verify_asan_link_order=0',
-  });
+  const launch = (offset) => {
+    fs.writeFileSync(offsetFile, offset);
+    return launchVerdeo(dataDir, [], {
+      LD_PRELOAD: fakeTime,
+      FAKETIME_TIMESTAMP_FILE: offsetFile,
+      FAKETIME_DONT_FAKE_MONOTONIC: '1',
+      // The sanitizer's runtime is not first in the link order once libfaketime is preloaded.
+      ASAN_OPTIONS: 'detect_leaks=1:verify_asan_link_order=0',
+    });
+  };
   const problems = [];
-  const page = await browser.context.newPage();
-  page.on('pageerror', (error) => problems.push(error.message));
-  await page.goto(app.address);
-  await page.getByRole('tab', { name: 'Activities' }).waitFor();
+  const open = async (address) => {
+    const page = await browser.context.newPage();
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.goto(address);
+    return page;
+  };
 
-  await page.getByRole('button', { name: 'Add Plant' }).click();
-  await page.getByPlaceholder('Plant Name (e.g. Kelly)').fill('Ivy');
-  await page.getByText('Next', { exact: true }).click();
-  await page.getByText('Tap to add a photo').waitFor();
-  await page.getByText('Next', { exact: true }).click();
-  await page.getByText('Care Frequency').waitFor();
-  await page.getByText('Daily', { exact: true }).click();
-  await page.getByText('Next', { exact: true }).click();
-  await page.getByText('Next', { exact: true }).click();
-  await page.getByRole('button', { name: 'Save Plant' }).click();
-  await page.getByText('All caught up!').waitFor();
-
-  const home = await browser.context.newPage();
-  home.on('pageerror', (error) => problems.push(error.message));
-  await home.goto(app.address.replace('/#token=', '/home#token='));
-  await mediumWidget(home).getByText('All caught up!').waitFor();
-  const today = await mediumWidget(home).getAttribute('data-kind');
-  assert.equal(today, 'VerdeoWidget');
-
-  // A day later. The today screen coming on screen again rewrites the snapshot and asks the
-  // home screen for fresh timelines.
-  fs.writeFileSync(offsetFile, '+1d');
-  await new Promise((resolve) => setTimeout(resolve, 1500));
-  await page.getByRole('tab', { name: 'Plants' }).click();
-  await page.getByRole('tab', { name: 'Activities' }).click();
-  // The app's own clock moved: the plant is due on its today screen.
-  await page.getByText('Ivy').waitFor();
-  await mediumWidget(home).getByText('Ivy').waitFor({ timeout: 10000 });
-  await mediumWidget(home).getByText('Today').waitFor();
-  await home.screenshot({ path: path.join(resultsDir, 'widget-home-due.png') });
-
-  // Care marked done in the app reaches the widget within a second.
-  await page.getByRole('button', { name: 'Done' }).click();
-  const tapped = Date.now();
-  await mediumWidget(home).getByText('All caught up!').waitFor({ timeout: 5000 });
-  const took = Date.now() - tapped;
-  // A figure to read, not a limit: the machine's load decides it.
-  console.log(`the widget followed care marked done in ${took} ms`);
-
-  assert.deepEqual(problems, []);
-  await home.close();
-  await page.close();
-  assert.equal(await app.quit(), 0);
+  let app = await launch('+0');
+  try {
+    const page = await open(app.address);
+    await page.getByRole('tab', { name: 'Activities' }).waitFor();
+    await page.getByRole('button', { name: 'Add Plant' }).click();
+    await page.getByPlaceholder('Plant Name (e.g. Kelly)').fill('Ivy');
+    await page.getByText('Next', { exact: true }).click();
+    await page.getByText('Tap to add a photo').waitFor();
+    await page.getByText('Next', { exact: true }).click();
+    await page.getByText('Care Frequency').waitFor();
+    await page.getByText('Daily', { exact: true }).click();
+    await page.getByText('Next', { exact: true }).click();
+    await page.getByText('Next', { exact: true }).click();
+    await page.getByRole('button', { name: 'Save Plant' }).click();
+    await page.getByText('All caught up!').waitFor();
+    // A plant added today is not due today.
+    const home = await open(app.address.replace('/#token=', '/home#token='));
+    await mediumWidget(home).getByText('All caught up!').waitFor();
+    assert.equal(await mediumWidget(home).getAttribute('data-kind'), 'VerdeoWidget');
+    await page.close();
+    await home.close();
+    assert.equal(await app.quit(), 0);
+  } finally {
+    await app.quit();
+  }
   assert.match(app.output(), /^Updating widget data with 1 plants$/m);
   assert.match(app.output(), /^Widget timelines reloaded$/m);
+
+  // A day later the app is opened again.
+  app = await launch('+1d');
+  try {
+    const page = await open(app.address);
+    // The app's clock moved: the plant is due on its today screen.
+    await page.getByText('Ivy', { exact: true }).waitFor();
+    const home = await open(app.address.replace('/#token=', '/home#token='));
+    await mediumWidget(home).getByText('Ivy', { exact: true }).waitFor();
+    await mediumWidget(home).getByText('Today', { exact: true }).waitFor();
+    // The widget's clock moved too: its date line is tomorrow's.
+    const tomorrow = new Date(Date.now() + 86400000)
+      .toLocaleDateString('en-GB', { day: 'numeric', month: 'long' });
+    await mediumWidget(home).getByText(tomorrow, { exact: true }).waitFor();
+    await home.screenshot({ path: path.join(resultsDir, 'widget-home-due.png') });
+
+    // Care marked done in the app reaches the widget a moment later.
+    await page.getByRole('button', { name: 'Done' }).click();
+    const tapped = Date.now();
+    await mediumWidget(home).getByText('All caught up!').waitFor({ timeout: 5000 });
+    // A figure to read, not a limit: the machine's load decides it.
+    console.log(`the widget followed care marked done in ${Date.now() - tapped} ms`);
+    assert.deepEqual(problems, []);
+    assert.equal(await app.quit(), 0);
+  } finally {
+    await app.quit();
+  }
 });
