@@ -96,20 +96,26 @@ TEST_F(Extension, AnUnreadableSnapshotIsAnEmptyListWithNothingLogged) {
   EXPECT_EQ(r.err, "");
 }
 
-TEST_F(Extension, ListsTheDuePlantsOfTheSnapshot) {
+TEST_F(Extension, ListsTheDuePlantsOfTheSnapshotInBothFamilies) {
   // Cared for on 1 January 2001, and due every day since.
-  const std::string snapshot =
-      R"([{"id":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F","name":"Basil","careFrequency":"Daily",)"
-      R"("lastCareDate":0.25}])";
+  platform::Json snapshot = platform::Json::array();
+  for (const char* name : {"Basil", "Fern", "Ivy", "Aloe"})
+    snapshot.push_back({{"id", platform::Uuid::random().string()},
+                        {"name", name},
+                        {"careFrequency", "Daily"},
+                        {"lastCareDate", 0.25}});
+  const std::string bytes = snapshot.dump();
   ASSERT_TRUE(platform::UserDefaults::suite(dir.path(), kAppGroupIdentifier)
-                  ->set(kWidgetPlantsKey, platform::Bytes(snapshot.begin(), snapshot.end())));
-  for (const char* zone : {"Europe/Rome", "America/New_York"}) {
-    const Outcome r = run(data() + " timeline --family systemMedium", zone);
+                  ->set(kWidgetPlantsKey, platform::Bytes(bytes.begin(), bytes.end())));
+  for (const char* family : {"systemSmall", "systemMedium"}) {
+    const Outcome r = run(data() + " timeline --family " + family);
     ASSERT_EQ(r.exit, 0) << r.err;
-    const auto plants = platform::Json::parse(r.out)["entries"][0]["plants"];
-    ASSERT_EQ(plants.size(), 1u) << zone;
-    EXPECT_EQ(plants[0]["name"], "Basil");
-    EXPECT_EQ(plants[0]["id"], "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
+    const auto entry = platform::Json::parse(r.out)["entries"][0];
+    EXPECT_EQ(entry["plants"], snapshot) << family;
+    const std::string view = entry["view"].dump();
+    for (const char* shown : {"Basil", "Fern", "Ivy", "1 more"})
+      EXPECT_NE(view.find(shown), std::string::npos) << family << ": " << shown;
+    EXPECT_EQ(view.find("Aloe"), std::string::npos) << family;
   }
 }
 

@@ -234,6 +234,11 @@ std::shared_ptr<const std::string> DisplayHub::treeMessage(std::string_view anim
 }
 
 void DisplayHub::adopt(std::shared_ptr<DisplayConnection> connection, Request upgrade) {
+  std::string_view target = toStd(upgrade.target());
+  std::size_t question = target.find('?');
+  if (question != std::string_view::npos &&
+      queryParameter(target.substr(question + 1), "role") == "home")
+    connection->setWantsTrees(false);
   connections_.push_back(connection);
   connection->accept(std::move(upgrade));
 }

@@ -59,7 +59,8 @@ struct DisplayServerOptions {
 //   /npm/<package>/…  preact and the icon set from node_modules
 //   /font/…           Inter and Noto Color Emoji from the system's font folder
 //   /asset/<name>     bundle assets, through the asset resolver
-//   /socket           the WebSocket of one display
+//   /socket           the WebSocket of one display; with role=home in the query, of a home
+//                     screen, which gets every message but the trees
 //   <prefix>…         routes added by the app
 // Anything else, and every request failing AccessPolicy, is refused (404 or 403).
 class DisplayServer {

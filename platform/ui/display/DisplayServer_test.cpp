@@ -383,10 +383,19 @@ TEST_F(DisplayServerTest, EveryDisplayGetsTheCurrentTreeAndBroadcasts) {
   EXPECT_EQ(current["rev"], 1);
   EXPECT_TRUE(current["animation"].is_null()) << "a late display did not see the change";
 
+  // A home screen hears everything but the app's trees, which it does not draw.
+  Display home;
+  ASSERT_EQ(home.open(server->port(), "/socket?token=" + server->token() + "&role=home", {}), 101u);
+
   onMain([&] {
+    server->showTree(Json{{"t", "spacer"}, {"id", "0"}});
     server->playHaptic("impact", "light");
     server->openURL("https://example.org/privacy");
   });
+  EXPECT_EQ(early.receive()["rev"], 2);
+  EXPECT_EQ(late.receive()["rev"], 2);
+  EXPECT_EQ(home.receive(), (Json{{"type", "haptic"}, {"kind", "impact"}, {"style", "light"}}));
+  EXPECT_EQ(home.receive(), (Json{{"type", "openURL"}, {"url", "https://example.org/privacy"}}));
   for (Display* display : {&early, &late}) {
     EXPECT_EQ(display->receive(),
               (Json{{"type", "haptic"}, {"kind", "impact"}, {"style", "light"}}));
