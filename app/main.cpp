@@ -136,7 +136,12 @@ int run(const verdeo::CommandLine& line) {
   // The home screen beside the app, with the widget the app ships in its bundle.
   platform::widgetkit::HomeScreenHost home(
       io, clock, line.dataDirectory,
-      {bundle.resourceDirectory().parent_path() / "VerdeoWidgetExtension", "VerdeoWidget"});
+      {.extension = bundle.resourceDirectory().parent_path() / "VerdeoWidgetExtension",
+       .kind = "VerdeoWidget",
+       .appName = "Verdeo",
+       .appIconAsset = "AppLogo",
+       .displayName = "Verdeo Tasks",
+       .description = "See plants that need care today"});
   home.attach(server);
   widgetCenter.onReloadAllTimelines([&home] { home.reloadAllTimelines(); });
 

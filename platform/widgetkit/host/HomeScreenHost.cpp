@@ -33,6 +33,9 @@ Json firstEntry(const std::optional<std::string>& output, bool wantsPolicy, Json
 // A wall-clock instant can move under a sleeping timer (the clock is set, the machine sleeps),
 // so long waits are cut into pieces and the instant is checked again after each.
 constexpr double kLongestWaitSeconds = 60;
+// An extension whose reload instant has already passed is not asked again at once, over and over:
+// the home screen waits at least this long after each answer.
+constexpr double kShortestWaitSeconds = 1;
 
 }  // namespace
 
@@ -93,7 +96,8 @@ void HomeScreenHost::timelineAnswered(Slot& slot, const std::optional<std::strin
   Json after;
   if (Json entry = firstEntry(output, true, &after); !entry.is_null()) {
     slot.entry = std::move(entry);
-    scheduleReload(slot, Date::fromReferenceSeconds(after.get<double>()));
+    const Date soonest = clock_.now().addingSeconds(kShortestWaitSeconds);
+    scheduleReload(slot, std::max(Date::fromReferenceSeconds(after.get<double>()), soonest));
     changed();
   }
   if (slot.pending) requestTimeline(slot);
@@ -127,6 +131,10 @@ Json HomeScreenHost::state() const {
                        {"entry", slot.entry}});
   }
   return {{"kind", widget_.kind},
+          {"appName", widget_.appName},
+          {"appIcon", widget_.appIconAsset},
+          {"displayName", widget_.displayName},
+          {"description", widget_.description},
           {"revision", revision_},
           {"placeholder", placeholder_},
           {"widgets", std::move(widgets)}};

@@ -21,10 +21,15 @@ class DisplayServer;
 
 namespace platform::widgetkit {
 
-// The widget an app ships: its extension program and its kind.
+// The widget an app ships, and what the home screen shows of the app and of the widget in its
+// gallery.
 struct HostedWidget {
   std::filesystem::path extension;
   std::string kind;
+  std::string appName{};
+  std::string appIconAsset{};  // a bundle asset's name, served at /asset/<name>
+  std::string displayName{};
+  std::string description{};
   std::vector<WidgetFamily> families = {WidgetFamily::systemSmall, WidgetFamily::systemMedium};
 };
 
@@ -45,8 +50,8 @@ class HomeScreenHost {
   void start();
   void reloadAllTimelines();
 
-  // {"kind", "revision", "placeholder": entry or null,
-  //  "widgets": [{"family", "width", "height", "entry": entry or null}]}
+  // {"kind", "appName", "appIcon", "displayName", "description", "revision",
+  //  "placeholder": entry or null, "widgets": [{"family", "width", "height", "entry": entry or null}]}
   Json state() const;
   // Called after every change of state().
   void onChange(std::function<void()> listener) { listener_ = std::move(listener); }

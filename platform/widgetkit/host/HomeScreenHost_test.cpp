@@ -65,7 +65,7 @@ struct Host : ::testing::Test {
   HomeScreenHost host{io,
                       clock,
                       dir.path() / "data",
-                      {dir.path() / "extension", "TestWidget"},
+                      {.extension = dir.path() / "extension", .kind = "TestWidget"},
                       std::chrono::milliseconds(500)};
   int changes = 0;
 };
@@ -122,13 +122,18 @@ TEST_F(Host, GarbageACrashOrNoAnswerInTimeKeepsTheLastGoodEntry) {
   EXPECT_TRUE(runUntil([&] { return labels() == std::vector<std::string>{"again", "again"}; }));
 }
 
-TEST_F(Host, AsksAgainAtTheInstantTheTimelineNames) {
-  // Half a second from now, in seconds since 2001.
-  set("after", std::to_string(clock.now().addingSeconds(0.5).referenceSeconds()));
+TEST_F(Host, AsksAgainAtTheInstantTheTimelineNamesButNeverInALoop) {
+  // A second and a half from now, in seconds since 2001.
+  set("after", std::to_string(clock.now().addingSeconds(1.5).referenceSeconds()));
   host.start();
   ASSERT_TRUE(runUntil([&] { return calls() == 3; }));
-  set("after", "1e12");
+  // Then an instant long past: the next request still waits its second.
+  set("after", "0");
   EXPECT_TRUE(runUntil([&] { return calls() == 5; }, 5)) << "one more timeline per family";
+  const auto asked = std::chrono::steady_clock::now();
+  set("after", "1e12");
+  EXPECT_TRUE(runUntil([&] { return calls() == 7; }, 5));
+  EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(900));
 }
 
 }  // namespace

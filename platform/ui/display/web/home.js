@@ -17,21 +17,21 @@ function widgetFace(entry, key, width, height) {
 }
 
 // Tapping a widget opens its app, as the icon does.
-function widget(item, kind) {
+function widget(item, state) {
   return h('a', {
     key: item.family,
     class: `widget ${item.family}`,
     href: '/',
     'data-family': item.family,
-    'data-kind': kind,
-    'aria-label': `Verdeo widget, ${familyTitles[item.family] ?? item.family}`,
+    'data-kind': state.kind,
+    'aria-label': `${state.displayName}, ${familyTitles[item.family] ?? item.family}`,
   }, widgetFace(item.entry, item.family, item.width, item.height));
 }
 
-function appIcon() {
-  return h('a', { key: 'icon', class: 'app-icon', href: '/', 'aria-label': 'Open Verdeo' }, [
-    h('img', { src: '/asset/AppLogo', alt: '', width: 60, height: 60 }),
-    h('span', null, 'Verdeo'),
+function appIcon(state) {
+  return h('a', { key: 'icon', class: 'app-icon', href: '/', 'aria-label': `Open ${state.appName}` }, [
+    h('img', { src: `/asset/${encodeURIComponent(state.appIcon)}`, alt: '', width: 60, height: 60 }),
+    h('span', null, state.appName),
   ]);
 }
 
@@ -44,8 +44,8 @@ function gallery(state) {
       h('div', { class: 'widget placeholder' },
         widgetFace(state.placeholder, 'placeholder', small.width, small.height)),
       h('div', { class: 'gallery-text' }, [
-        h('strong', null, 'Verdeo Tasks'),
-        h('span', null, 'See plants that need care today'),
+        h('strong', null, state.displayName),
+        h('span', null, state.description),
       ]),
     ]),
   ]);
@@ -57,10 +57,10 @@ function homeScreen(state) {
   const small = widgets.filter((w) => w.family === 'systemSmall');
   return h('div', { class: 'home', 'data-revision': state.revision }, [
     h('div', { class: 'home-grid' }, [
-      ...medium.map((item) => widget(item, state.kind)),
+      ...medium.map((item) => widget(item, state)),
       h('div', { class: 'home-row' }, [
-        ...small.map((item) => widget(item, state.kind)),
-        h('div', { class: 'icons' }, appIcon()),
+        ...small.map((item) => widget(item, state)),
+        h('div', { class: 'icons' }, appIcon(state)),
       ]),
     ]),
     gallery(state),
