@@ -51,7 +51,8 @@ class HomeScreenHost {
   void reloadAllTimelines();
 
   // {"kind", "appName", "appIcon", "displayName", "description", "revision",
-  //  "placeholder": entry or null, "widgets": [{"family", "width", "height", "entry": entry or null}]}
+  //  "placeholder": entry or null, "widgets": [{"family", "width", "height", "entry": entry or
+  //  null}]}
   Json state() const;
   // Called after every change of state().
   void onChange(std::function<void()> listener) { listener_ = std::move(listener); }
