@@ -35,6 +35,9 @@
 #include "platform/ui/Runtime.hpp"
 #include "platform/ui/display/DesktopOpener.hpp"
 #include "platform/ui/display/DisplayServer.hpp"
+#include "platform/ui/display/StaticFiles.hpp"
+#include "platform/widgetkit/WidgetCenter.hpp"
+#include "platform/widgetkit/host/HomeScreenHost.hpp"
 
 namespace {
 
@@ -76,6 +79,7 @@ int run(const verdeo::CommandLine& line) {
                                           [&userCalendar] { return userCalendar.get(); });
   AppEntryManager appEntryManager(standardDefaults);
   platform::photos::DecodeCheckCache photoChecks;
+  platform::widgetkit::WidgetCenter widgetCenter;
   AppEnvironment environment{
       {queue, clock, runtime, runtime.haptics(), localTime, userCalendar},
       context,
@@ -85,6 +89,8 @@ int run(const verdeo::CommandLine& line) {
       appEntryManager,
       photoChecks,
       notificationManager,
+      line.dataDirectory,
+      widgetCenter,
   };
   VerdeoApp app(environment);
 
@@ -122,10 +128,23 @@ int run(const verdeo::CommandLine& line) {
   });
   runtime.setRoot([&app] { return app.body(); });
 
+  // The home screen beside the app, with the widget the app ships in its bundle.
+  platform::widgetkit::HomeScreenHost home(
+      io, clock, line.dataDirectory,
+      {.extension = bundle.resourceDirectory().parent_path() / "VerdeoWidgetExtension",
+       .kind = "VerdeoWidget",
+       .appName = "Verdeo",
+       .appIconAsset = "AppIcon",
+       .displayName = "Verdeo Tasks",
+       .description = "See plants that need care today"});
+  home.attach(server);
+  widgetCenter.onReloadAllTimelines([&home] { home.reloadAllTimelines(); });
+
   if (auto started = server.start(); !started) {
     std::cerr << "verdeo: " << started.error().description << "\n";
     return 1;
   }
+  home.start();
   runtime.render();
 
   boost::asio::signal_set signals(io, SIGINT, SIGTERM);

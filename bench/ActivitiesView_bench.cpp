@@ -9,6 +9,7 @@
 
 #include "app/care/ActivitiesView.hpp"
 #include "app/testing/AppHarness.hpp"
+#include "platform/foundation/Log.hpp"
 #include "platform/testing/TempDirectory.hpp"
 #include "platform/ui/TestHarness.hpp"
 
@@ -30,6 +31,8 @@ struct TodayWithPlants {
     }
     app.h.show([this] { return screen.body(); });
   }
+  // The widget snapshot that every Done writes logs a line per plant; the figures are the output.
+  platform::ScopedLogCapture quiet;
   platform::testing::TempDirectory dir;
   AppHarness app;
   ActivitiesView screen{app.environment};

@@ -10,6 +10,7 @@
 #include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/base/Palette.hpp"
 #include "app/shell/base/PlantPhoto.hpp"
+#include "app/widgetbridge/WidgetSnapshot.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/ui/Ui.hpp"
 
@@ -248,6 +249,7 @@ void ActivitiesView::markDone(Plant& plant) {
 
 void ActivitiesView::writeWidgetSnapshot() {
   // The home-screen widget's snapshot is written here, and only here.
+  verdeo::writeWidgetSnapshot(plants(), env_.dataDirectory, env_.widgetCenter);
 }
 
 }  // namespace verdeo

@@ -7,7 +7,9 @@
 #include "app/learn/AllChallenges.hpp"
 #include "app/model/PlantStore.hpp"
 #include "app/testing/AppHarness.hpp"
+#include "platform/defaults/UserDefaults.hpp"
 #include "platform/foundation/Calendar.hpp"
+#include "platform/foundation/Json.hpp"
 #include "platform/photos/JpegEncoder.hpp"
 #include "platform/testing/ScopedTimeZone.hpp"
 #include "platform/testing/TempDirectory.hpp"
@@ -227,6 +229,54 @@ TEST_P(TodayScreen, APhotoShowsWhenItDecodesAndTheLeafOtherwise) {
   EXPECT_FALSE(TestHarness::find(kind("image"), row("Ivy")));
   EXPECT_TRUE(TestHarness::find(symbol("leaf.fill"), row("Ivy")));
   EXPECT_EQ(app.photoChecks.size(), 2u);
+}
+
+TEST_P(TodayScreen, TheWidgetSnapshotFollowsAppearanceTheListAndDoneButNotAFieldEdit) {
+  auto& h = app.h;
+  // The names and last care dates of the snapshot, in its order.
+  auto snapshot = [&] {
+    auto bytes = platform::UserDefaults::suite(dir.path(), "group.app.verdeo")
+                     ->dataForKey("widgetPlants")
+                     .value_or(platform::Bytes{});
+    std::vector<std::pair<std::string, double>> plants;
+    for (const auto& record : platform::Json::parse(bytes.begin(), bytes.end()))
+      plants.emplace_back(record["name"], record["lastCareDate"]);
+    return plants;
+  };
+  using Snapshot = std::vector<std::pair<std::string, double>>;
+  auto fern = app.addPlant("Fern", CareFrequency::daily, daysAgo(3));
+  const double fernCare = fern->lastCareDate().referenceSeconds();
+  EXPECT_EQ(app.widgetCenter.reloadRequests(), 0);
+  show();
+  EXPECT_EQ(app.widgetCenter.reloadRequests(), 1) << "on appearance";
+  EXPECT_EQ(snapshot(), (Snapshot{{"Fern", fernCare}}));
+
+  auto basil = app.addPlant("Basil", CareFrequency::weekly, daysAgo(1));
+  h.advance(0);
+  EXPECT_EQ(app.widgetCenter.reloadRequests(), 2) << "a plant added";
+  EXPECT_EQ(snapshot().size(), 2u);
+
+  fern->setName("Big Fern");
+  (void)app.context().save();
+  h.advance(1);
+  EXPECT_EQ(app.widgetCenter.reloadRequests(), 2) << "a field edit is no change of the list";
+  EXPECT_EQ(snapshot().at(0).first, "Fern");
+
+  app.context().remove(basil);
+  (void)app.context().save();
+  h.advance(0);
+  EXPECT_EQ(app.widgetCenter.reloadRequests(), 3) << "a plant deleted";
+  EXPECT_EQ(snapshot(), (Snapshot{{"Big Fern", fernCare}}));
+
+  // Care marked done two days ahead carries that day's moment.
+  ASSERT_TRUE(tapDay(1));
+  ASSERT_TRUE(tapDay(1));
+  ASSERT_TRUE(h.tap(text("Done")));
+  h.advance(0.1);
+  EXPECT_EQ(app.widgetCenter.reloadRequests(), 4) << "care marked done";
+  const Date shifted = platform::Calendar::current().addingDays(2, h.clock().now()).value();
+  EXPECT_EQ(snapshot(), (Snapshot{{"Big Fern", shifted.referenceSeconds()}}));
+  EXPECT_EQ(screen->dayOffset, 2) << "done keeps the day shown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, TodayScreen, ::testing::Values("Europe/Rome", "America/New_York"),

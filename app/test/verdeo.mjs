@@ -15,10 +15,12 @@ export function skipOnboarding(dataDir) {
 }
 
 // Starts verdeo; `output()` is what it has written on standard output so far (its log lines).
-export async function launchVerdeo(dataDir, extraArguments = []) {
+// `environment` adds to the variables verdeo (and the widget it runs) inherits.
+export async function launchVerdeo(dataDir, extraArguments = [], environment = {}) {
   if (!program) throw new Error('VERDEO_APP must name the verdeo executable');
   const child = spawn(program, ['--data-dir', dataDir, '--no-open', '--port', '0', ...extraArguments], {
     stdio: ['ignore', 'pipe', 'inherit'],
+    env: { ...process.env, ...environment },
   });
   // A test that fails before it quits must not leave verdeo serving behind it.
   const stopOnExit = () => { if (child.exitCode === null) child.kill('SIGKILL'); };

@@ -6,17 +6,18 @@
 
 namespace verdeo {
 
-AppHarness::AppHarness(const std::filesystem::path& dataDirectory)
-    : defaults(platform::UserDefaults::standard(dataDirectory)),
-      store(std::move(openPlantStore(dataDirectory / "app" / "Verdeo.store", h.queue()).value())),
+AppHarness::AppHarness(const std::filesystem::path& folder)
+    : defaults(platform::UserDefaults::standard(folder)),
+      store(std::move(openPlantStore(folder / "app" / "Verdeo.store", h.queue()).value())),
       center(h.queue()),
-      bundle(dataDirectory),
+      bundle(folder),
       entry(defaults),
-      notifications(platform::UserNotificationCenter::defaultFile(dataDirectory), h.queue(),
-                    h.clock(), [this] { return h.calendar().get(); }),
+      notifications(platform::UserNotificationCenter::defaultFile(folder), h.queue(), h.clock(),
+                    [this] { return h.calendar().get(); }),
       notificationManager(notifications, h.queue(), [this] { return h.calendar().get(); }),
-      environment{h.environment(), store->mainContext(), center,      defaults,
-                  bundle,          entry,                photoChecks, notificationManager} {
+      dataDirectory(folder),
+      environment{h.environment(), store->mainContext(), center,        defaults,    bundle, entry,
+                  photoChecks,     notificationManager,  dataDirectory, widgetCenter} {
   showNotificationPermissionOn(h.runtime().systemLayer(), notifications);
 }
 

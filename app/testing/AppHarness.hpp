@@ -33,6 +33,8 @@ class AppHarness {
   // Kept in <data-dir>/system/notifications.json; its permission question is the system layer's.
   platform::UserNotificationCenter notifications;
   NotificationManager notificationManager;
+  std::filesystem::path dataDirectory;
+  platform::widgetkit::WidgetCenter widgetCenter;
   AppEnvironment environment;
 
   platform::store::ModelContext& context() { return store->mainContext(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "app/reminders/NotificationManager.hpp"
 #include "app/shell/base/AppEntryManager.hpp"
 #include "platform/defaults/UserDefaults.hpp"
@@ -8,6 +10,7 @@
 #include "platform/photos/DecodeCheckCache.hpp"
 #include "platform/store/ModelContext.hpp"
 #include "platform/ui/Environment.hpp"
+#include "platform/widgetkit/WidgetCenter.hpp"
 
 namespace verdeo {
 
@@ -23,6 +26,10 @@ struct AppEnvironment : platform::ui::Environment {
   platform::photos::DecodeCheckCache& photoChecks;
   // Each plant's repeating care reminder.
   NotificationManager& notificationManager;
+  // The device's data folder, from which the app group's shared defaults are opened.
+  const std::filesystem::path& dataDirectory;
+  // Reload requests for the home screen's widgets.
+  platform::widgetkit::WidgetCenter& widgetCenter;
 };
 
 }  // namespace verdeo

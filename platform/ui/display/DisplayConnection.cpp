@@ -64,7 +64,7 @@ void DisplayConnection::onFrame(beast::error_code error) {
 }
 
 void DisplayConnection::send(std::shared_ptr<const std::string> message, Kind kind) {
-  if (!open_) return;
+  if (!open_ || (kind == Kind::tree && !wantsTrees_)) return;
   if (kind == Kind::tree) {
     // The front entry may be on the wire already; only entries behind it may go.
     auto firstWaiting = queue_.begin() + (writing_ && !queue_.empty() ? 1 : 0);

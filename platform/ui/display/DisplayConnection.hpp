@@ -31,6 +31,8 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   bool isOpen() const { return open_; }
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) { visible_ = visible; }
+  // A page that shows no app screen (the home screen) hears the other messages but no trees.
+  void setWantsTrees(bool wants) { wantsTrees_ = wants; }
 
  private:
   struct Outgoing {
@@ -50,6 +52,7 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   bool writing_ = false;
   bool open_ = false;
   bool visible_ = false;
+  bool wantsTrees_ = true;
   std::shared_ptr<DisplayHub> hub_;
 };
 

@@ -140,9 +140,11 @@ Response DisplayHub::respond(const Request& request) {
   std::string_view path = *decoded;
   bool isGet = request.method() == http::verb::get;
 
-  if (path == "/" || path == "/index.html") {
+  // The phone's screen and its home screen: page shells that hold no secret.
+  if (path == "/" || path == "/index.html" || path == "/home") {
     if (!isGet) return reply(request, http::status::method_not_allowed, "Method Not Allowed");
-    Response page = serveFile(request, web_.read("index.html"), "no-store");
+    Response page =
+        serveFile(request, web_.read(path == "/home" ? "home.html" : "index.html"), "no-store");
     page.set("Content-Security-Policy", std::string(contentSecurityPolicy));
     return page;
   }
@@ -232,6 +234,11 @@ std::shared_ptr<const std::string> DisplayHub::treeMessage(std::string_view anim
 }
 
 void DisplayHub::adopt(std::shared_ptr<DisplayConnection> connection, Request upgrade) {
+  std::string_view target = toStd(upgrade.target());
+  std::size_t question = target.find('?');
+  if (question != std::string_view::npos &&
+      queryParameter(target.substr(question + 1), "role") == "home")
+    connection->setWantsTrees(false);
   connections_.push_back(connection);
   connection->accept(std::move(upgrade));
 }

@@ -52,13 +52,15 @@ struct DisplayServerOptions {
 // Routes, all GET unless the app's own route accepts more:
 //   /                 the page shell (no token needed: it holds no secret and must load before
 //                     its script can read the token from the address's fragment)
+//   /home             the home screen's page shell, on the same terms
 //   /session          token in X-Verdeo-Token: sets the session cookie that authorises the
 //                     page's later requests, including module imports, images and fonts
 //   /web/<file>       the renderer's modules and styles
 //   /npm/<package>/…  preact and the icon set from node_modules
 //   /font/…           Inter and Noto Color Emoji from the system's font folder
 //   /asset/<name>     bundle assets, through the asset resolver
-//   /socket           the WebSocket of one display
+//   /socket           the WebSocket of one display; with role=home in the query, of a home
+//                     screen, which gets every message but the trees
 //   <prefix>…         routes added by the app
 // Anything else, and every request failing AccessPolicy, is refused (404 or 403).
 class DisplayServer {

@@ -61,6 +61,7 @@ struct DisplayServerTest : ::testing::Test {
     std::filesystem::create_directories(web / "node_modules" / "preact" / "dist");
     std::filesystem::create_directories(web / "node_modules" / "other");
     std::ofstream(web / "index.html") << "<!doctype html><title>shell</title>";
+    std::ofstream(web / "home.html") << "<!doctype html><title>home</title>";
     std::ofstream(web / "renderer.js") << "export {};";
     std::ofstream(web / "package.json") << "{}";
     std::ofstream(web / "node_modules" / "preact" / "dist" / "preact.mjs") << "export {};";
@@ -200,6 +201,11 @@ TEST_F(DisplayServerTest, RequestsNeedTheTokenAndOurOwnHostAndOrigin) {
       {"the shell for another site", "/", {{"Sec-Fetch-Site", "cross-site"}}, 403},
       {"the shell for another port's page", "/", {{"Sec-Fetch-Site", "same-site"}}, 403},
       {"the shell typed in", "/", {{"Sec-Fetch-Site", "none"}}, 200},
+      {"the home screen's shell without a token", "/home", {}, 200},
+      {"the home screen's shell from a foreign origin",
+       "/home",
+       {{"Origin", "http://evil.example"}},
+       403},
       {"a module without a token", "/web/renderer.js", {}, 403},
       {"a module with a wrong token", "/web/renderer.js", {{"X-Verdeo-Token", wrongToken}}, 403},
       {"a module with the token", "/web/renderer.js", {tokenHeader()}, 200},
@@ -377,10 +383,19 @@ TEST_F(DisplayServerTest, EveryDisplayGetsTheCurrentTreeAndBroadcasts) {
   EXPECT_EQ(current["rev"], 1);
   EXPECT_TRUE(current["animation"].is_null()) << "a late display did not see the change";
 
+  // A home screen hears everything but the app's trees, which it does not draw.
+  Display home;
+  ASSERT_EQ(home.open(server->port(), "/socket?token=" + server->token() + "&role=home", {}), 101u);
+
   onMain([&] {
+    server->showTree(Json{{"t", "spacer"}, {"id", "0"}});
     server->playHaptic("impact", "light");
     server->openURL("https://example.org/privacy");
   });
+  EXPECT_EQ(early.receive()["rev"], 2);
+  EXPECT_EQ(late.receive()["rev"], 2);
+  EXPECT_EQ(home.receive(), (Json{{"type", "haptic"}, {"kind", "impact"}, {"style", "light"}}));
+  EXPECT_EQ(home.receive(), (Json{{"type", "openURL"}, {"url", "https://example.org/privacy"}}));
   for (Display* display : {&early, &late}) {
     EXPECT_EQ(display->receive(),
               (Json{{"type", "haptic"}, {"kind", "impact"}, {"style", "light"}}));

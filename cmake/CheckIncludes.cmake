@@ -1,0 +1,16 @@
+# cmake -DSOURCES=<folder> -DFORBIDDEN=<prefix> -P CheckIncludes.cmake
+# Fails when a source or header under SOURCES includes a file whose path starts with FORBIDDEN.
+file(GLOB_RECURSE files ${SOURCES}/*.cpp ${SOURCES}/*.hpp)
+set(found "")
+foreach(file ${files})
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]${FORBIDDEN}")
+  if(lines)
+    list(APPEND found "${file}: ${lines}")
+  endif()
+endforeach()
+if(found)
+  list(JOIN found "\n" text)
+  message(FATAL_ERROR "includes of ${FORBIDDEN}:\n${text}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files include nothing of ${FORBIDDEN}")
