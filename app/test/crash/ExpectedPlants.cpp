@@ -63,7 +63,7 @@ ExpectedPlants::Verdict ExpectedPlants::check(const std::vector<StoredPlant>& st
   Verdict verdict;
   for (const auto& change : changes_)
     if (change.acknowledged && *change.acknowledged < killedAt - 1.0) ++verdict.required;
-  std::string firstMismatch;
+  std::string mismatches;
   for (std::size_t prefix = changes_.size() + 1; prefix-- > verdict.required;) {
     std::string why = mismatch(after(prefix), stored);
     if (why.empty()) {
@@ -75,10 +75,10 @@ ExpectedPlants::Verdict ExpectedPlants::check(const std::vector<StoredPlant>& st
       changes_.clear();
       return verdict;
     }
-    if (firstMismatch.empty())
-      firstMismatch = "against the first " + std::to_string(prefix) + " changes: " + why;
+    mismatches += "\n  against the first " + std::to_string(prefix) + " changes: " + why;
   }
-  verdict.why = firstMismatch;
+  verdict.why = std::to_string(verdict.required) + " of " + std::to_string(changes_.size()) +
+                " changes had to be on disk;" + mismatches;
   return verdict;
 }
 

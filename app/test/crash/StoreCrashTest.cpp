@@ -10,6 +10,7 @@
 
 #include <boost/asio/steady_timer.hpp>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -101,6 +102,11 @@ int main(int argc, char** argv) {
     std::cerr << "usage: verdeo-crash-test [--app PATH] [--kills N] [--seed S]\n";
     return 2;
   }
+  // A kill leaves the kernel's page cache to the next process, so how long the disk takes to flush
+  // is no part of what is proved here; on a busy machine a flush alone can take seconds. Memory
+  // backed folders keep the disk out of it.
+  if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm"))
+    ::setenv("TMPDIR", "/dev/shm", 1);
   platform::testing::TempDirectory work;
   const auto data = work.path() / "data";
   std::filesystem::create_directories(data / "app");
@@ -161,8 +167,9 @@ int main(int argc, char** argv) {
                   "round " + std::to_string(round) + ": integrity check: " + reading.integrity);
     const auto verdict = expected.check(reading.plants, killedAt);
     if (!verdict.ok)
-      return fail(work, "round " + std::to_string(round) + ", killed after " +
-                            std::to_string(delay) + " s: " + verdict.why);
+      return fail(work, "seed " + std::to_string(options.seed) + ", round " +
+                            std::to_string(round) + ", killed after " + std::to_string(delay) +
+                            " s at " + std::to_string(killedAt) + ": " + verdict.why);
     required += verdict.required;
     found += verdict.found;
   }
