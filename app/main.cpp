@@ -67,7 +67,8 @@ int run(const verdeo::CommandLine& line) {
   ui::Runtime runtime(queue);
   // Measured only when asked for (bench/display-load), after the runtime so its render counts.
   std::optional<platform::TurnTimes> turnTimes;
-  if (std::getenv("VERDEO_TURN_TIMES")) turnTimes.emplace().attach(queue);
+  platform::TurnTimes turnCpuTimes;
+  if (std::getenv("VERDEO_TURN_TIMES")) turnTimes.emplace().attach(queue, &turnCpuTimes);
   ui::CalendarLocalTime localTime(userCalendar);
   // The device's notification centre. Its permission question and the banners of delivered
   // reminders belong to the platform: drawn above the app, and offered to browsers that allow
@@ -152,7 +153,10 @@ int run(const verdeo::CommandLine& line) {
   if (line.openBrowser) platform::display::openInDesktop(server.address());
   io.run();
   context.saveNow();
-  if (turnTimes) platform::logLine(turnTimes->summary());
+  if (turnTimes) {
+    platform::logLine(turnTimes->summary());
+    platform::logLine("On the main thread's CPU: " + turnCpuTimes.summary());
+  }
   return 0;
 }
 

@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
   const int status = app->terminate();
   std::smatch turns;
   const std::string output = app->output();
-  std::regex_search(output, turns, std::regex("Main queue turns: [^\n]*"));
+  std::regex_search(output, turns, std::regex("Main queue turns: [^\n]*\n[^\n]*"));
 
   std::cout << "verdeo-display-load: " << options.displays << " displays, " << sent << " taps in "
             << tapping << " s (" << sent / tapping << " a second)\n"

@@ -3,12 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace platform {
 
-void TurnTimes::attach(MainQueue& queue) {
-  queue.addStartOfTurnObserver([this] { started_ = std::chrono::steady_clock::now(); });
-  queue.addEndOfTurnObserver([this] { add(std::chrono::steady_clock::now() - started_); });
+namespace {
+
+std::chrono::nanoseconds threadCpuTime() {
+  timespec now{};
+  ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+}  // namespace
+
+void TurnTimes::attach(MainQueue& queue, TurnTimes* cpu) {
+  queue.addStartOfTurnObserver([this] {
+    started_ = std::chrono::steady_clock::now();
+    startedOnCpu_ = threadCpuTime();
+  });
+  queue.addEndOfTurnObserver([this, cpu] {
+    add(std::chrono::steady_clock::now() - started_);
+    if (cpu) cpu->add(threadCpuTime() - startedOnCpu_);
+  });
 }
 
 void TurnTimes::add(std::chrono::steady_clock::duration turn) {

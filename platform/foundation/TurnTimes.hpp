@@ -17,8 +17,10 @@ namespace platform {
 class TurnTimes {
  public:
   // Observes `queue` from now on; observers stay for the queue's lifetime, so this must too.
-  // Attach after the runtime, so that its render counts in the turn.
-  void attach(MainQueue& queue);
+  // Attach after the runtime, so that its render counts in the turn. `cpu` holds the same turns
+  // measured on the main thread's CPU clock: the work itself, without the time the thread waited
+  // for a core on a busy machine.
+  void attach(MainQueue& queue, TurnTimes* cpu = nullptr);
 
   void add(std::chrono::steady_clock::duration turn);
   std::size_t count() const { return count_; }
@@ -35,6 +37,7 @@ class TurnTimes {
   std::size_t count_ = 0;
   double longest_ = 0;
   std::chrono::steady_clock::time_point started_;
+  std::chrono::nanoseconds startedOnCpu_{};
 };
 
 }  // namespace platform
