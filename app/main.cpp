@@ -5,7 +5,9 @@
 #include <boost/asio/signal_set.hpp>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,21 +16,22 @@
 #include "app/model/PlantStore.hpp"
 #include "app/reminders/NotificationPermissionUI.hpp"
 #include "app/shell/BundleAssets.hpp"
-#include "app/shell/base/AppEnvironment.hpp"
-#include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/CommandLine.hpp"
-#include "app/shell/SampleData.hpp"
 #include "app/shell/PickedPhotoRoute.hpp"
+#include "app/shell/SampleData.hpp"
 #include "app/shell/StoreImageRoute.hpp"
 #include "app/shell/VerdeoApp.hpp"
+#include "app/shell/base/AppEnvironment.hpp"
+#include "app/shell/base/ColorFromHex.hpp"
 #include "platform/defaults/UserDefaults.hpp"
 #include "platform/foundation/AsioMainQueue.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Calendar.hpp"
-#include "platform/foundation/CurrentCalendar.hpp"
 #include "platform/foundation/Clock.hpp"
+#include "platform/foundation/CurrentCalendar.hpp"
 #include "platform/foundation/Log.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/TurnTimes.hpp"
 #include "platform/notifications/UserNotificationCenter.hpp"
 #include "platform/ui/CalendarLocalTime.hpp"
 #include "platform/ui/Environment.hpp"
@@ -66,6 +69,10 @@ int run(const verdeo::CommandLine& line) {
   platform::CurrentCalendar userCalendar;
   userCalendar.followChanges(queue);
   ui::Runtime runtime(queue);
+  // Measured only when asked for (bench/display-load), after the runtime so its render counts.
+  std::optional<platform::TurnTimes> turnTimes;
+  platform::TurnTimes turnCpuTimes;
+  if (std::getenv("VERDEO_TURN_TIMES")) turnTimes.emplace().attach(queue, &turnCpuTimes);
   ui::CalendarLocalTime localTime(userCalendar);
   // The device's notification centre. Its permission question and the banners of delivered
   // reminders belong to the platform: drawn above the app, and offered to browsers that allow
@@ -159,6 +166,10 @@ int run(const verdeo::CommandLine& line) {
   if (line.openBrowser) platform::display::openInDesktop(server.address());
   io.run();
   context.saveNow();
+  if (turnTimes) {
+    platform::logLine(turnTimes->summary());
+    platform::logLine("On the main thread's CPU: " + turnCpuTimes.summary());
+  }
   return 0;
 }
 

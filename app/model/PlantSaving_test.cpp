@@ -5,6 +5,8 @@
 #include "app/model/PlantStore.hpp"
 #include "platform/foundation/Log.hpp"
 #include "platform/foundation/VirtualMainQueue.hpp"
+#include "platform/store/RawDatabase_test.hpp"
+#include "platform/testing/SmallFilesystem.hpp"
 #include "platform/testing/TempDirectory.hpp"
 
 namespace verdeo {
@@ -182,6 +184,49 @@ TEST_F(PlantSavingTest, DeletingCancelsTheReminderFirstAndKeepsNothingBehind) {
   EXPECT_EQ(watching.calls, std::vector<std::string>{"cancel Kelly (in store)"});
   queue.advance(1.0);  // automatic saving
   EXPECT_TRUE(reopened().empty());
+}
+
+// The same on a real file system that has run out of space.
+TEST(PlantSavingOnAFullDisk, SavingFailsKeepsWhatIsStoredAndWorksOnceSpaceReturns) {
+  platform::testing::SmallFilesystem disk(4 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+  platform::ManualClock clock;
+  platform::VirtualMainQueue queue{clock};
+  platform::NotificationCenter center{queue};
+  RecordingReminders reminders;
+  const auto file = disk.path() / "app" / "Verdeo.store";
+  auto store = std::move(openPlantStore(file, queue)).value();
+  auto save = [&](std::shared_ptr<Plant> pending, std::string name, std::size_t photoBytes) {
+    auto edits = PlantSavingTest::edits(std::move(name));
+    edits.imageData = Bytes(photoBytes, 7);
+    return savePlant(store->mainContext(), PlantSaveMode::add, std::move(pending), edits,
+                     Date::fromReferenceSeconds(800'000'000), reminders, center);
+  };
+  ASSERT_TRUE(save(nullptr, "first", 100'000).ok());
+  ASSERT_TRUE(save(nullptr, "second", 100'000).ok());
+
+  disk.fill();
+  platform::ScopedLogCapture log;
+  auto failed = save(nullptr, "third", 1'000'000);
+  ASSERT_FALSE(failed.ok());
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(log.lines()[1], "❌ Errore nel salvataggio della pianta: " + failed.error->description);
+  EXPECT_NE(failed.error->description.find("full"), std::string::npos) << failed.error->description;
+  // Still usable: the plants are there to show, the failed one among them until it is saved.
+  EXPECT_EQ(fetchAllPlants(store->mainContext())->size(), 3u);
+
+  disk.makeRoom();
+  ASSERT_TRUE(save(failed.plant, "third", 1'000'000).ok());
+  store.reset();
+  EXPECT_EQ(platform::store::testing::RawDatabase(file).rows("PRAGMA integrity_check"),
+            std::vector<std::string>{"ok"});
+  store = std::move(openPlantStore(file, queue)).value();
+  auto plants = *fetchAllPlants(store->mainContext());
+  ASSERT_EQ(plants.size(), 3u);
+  EXPECT_EQ(plants[0]->name(), "first");
+  EXPECT_EQ(plants[1]->name(), "second");
+  EXPECT_EQ(plants[2]->name(), "third");
+  EXPECT_EQ(plants[2]->imageData(), Bytes(1'000'000, 7));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "platform/defaults/UserDefaults.hpp"
 #include "platform/foundation/Log.hpp"
+#include "platform/testing/KilledWriter.hpp"
 #include "platform/testing/TempDirectory.hpp"
 
 namespace platform {
@@ -107,6 +110,35 @@ TEST_F(Defaults, FailedWriteIsReportedAndLeavesTheOldFile) {
   auto result = blocked.set("x", true);
   ASSERT_FALSE(result);
   EXPECT_NE(result.error().description.find("blocked"), std::string::npos);
+}
+
+TEST_F(Defaults, AWriteKilledAtAnyMomentLeavesTheOldValueOrTheNew) {
+  const std::string padding(100'000, 'p');
+  {
+    auto defaults = UserDefaults::standard(dir.path());
+    ASSERT_TRUE(defaults.set("padding", padding));
+    ASSERT_TRUE(defaults.set("version", std::int64_t{0}));
+  }
+  testing::KilledWriter writer(29);
+  std::int64_t onDisk = 0;
+  for (int round = 0; round < 40; ++round) {
+    auto defaults = UserDefaults::standard(dir.path());
+    const int next = static_cast<int>(onDisk) + 1;
+    const int last = writer.writeUntilKilled(next, [&](int v) {
+      if (!defaults.set("version", std::int64_t{v})) ::_exit(3);
+    });
+    ScopedLogCapture log;
+    auto reread = UserDefaults::standard(dir.path());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{}) << "round " << round;
+    ASSERT_EQ(reread.stringForKey("padding"), padding) << "round " << round;
+    auto found = reread.object("version");
+    ASSERT_TRUE(found && std::holds_alternative<std::int64_t>(*found)) << "round " << round;
+    const std::int64_t value = std::get<std::int64_t>(*found);
+    const std::int64_t old = last >= next ? last : onDisk;
+    ASSERT_TRUE(value == old || value == last + 1)
+        << "round " << round << ": version " << value << ", expected " << old << " or " << last + 1;
+    onDisk = value;
+  }
 }
 
 }  // namespace

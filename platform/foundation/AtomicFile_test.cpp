@@ -4,8 +4,12 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
+#include "platform/testing/KilledWriter.hpp"
+#include "platform/testing/SmallFilesystem.hpp"
 #include "platform/testing/TempDirectory.hpp"
 
 namespace platform {
@@ -46,6 +50,62 @@ TEST(AtomicFile, AFolderThatCannotBeMadeIsAnError) {
   testing::TempDirectory dir;
   ASSERT_TRUE(replaceFileAtomically(dir.path() / "plain", "x"));
   EXPECT_FALSE(replaceFileAtomically(dir.path() / "plain" / "inside.json", "y"));
+}
+
+// Every version has a length and a body of its own, some hundreds of kilobytes long so that a
+// write takes a while: a torn or mixed file cannot pass for one.
+std::string version(int n) {
+  return std::to_string(n) + ":" + std::string(100'000 + (n * 7919) % 200'000, char('a' + n % 26));
+}
+
+std::optional<int> versionIn(const std::string& contents) {
+  auto colon = contents.find(':');
+  if (colon == std::string::npos || colon == 0) return std::nullopt;
+  int n = std::stoi(contents.substr(0, colon));
+  if (contents != version(n)) return std::nullopt;
+  return n;
+}
+
+TEST(AtomicFile, AWriteKilledAtAnyMomentLeavesTheOldFileOrTheNew) {
+  testing::TempDirectory dir;
+  const auto file = dir.path() / "state.json";
+  ASSERT_TRUE(replaceFileAtomically(file, version(0)));
+  testing::KilledWriter writer(13);
+  int onDisk = 0;
+  int next = 1;
+  for (int round = 0; round < 80; ++round) {
+    const int last = writer.writeUntilKilled(next, [&](int v) {
+      if (!replaceFileAtomically(file, version(v))) ::_exit(3);
+    });
+    auto found = versionIn(contentsOf(file));
+    ASSERT_TRUE(found) << "round " << round << ": the file is torn";
+    const int old = last >= next ? last : onDisk;
+    ASSERT_TRUE(*found == old || *found == last + 1) << "round " << round << ": version " << *found
+                                                     << ", expected " << old << " or " << last + 1;
+    onDisk = *found;
+    next = onDisk + 1;
+  }
+}
+
+TEST(AtomicFile, OnAFullDiskAWriteFailsKeepsTheOldFileAndWorksOnceThereIsRoom) {
+  testing::SmallFilesystem disk(2 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << disk.problem();
+  const auto file = disk.path() / "state.json";
+  ASSERT_TRUE(replaceFileAtomically(file, version(1)));
+  disk.fill();
+  auto failed = replaceFileAtomically(file, version(2));
+  ASSERT_FALSE(failed);
+  EXPECT_NE(failed.error().description.find("No space left on device"), std::string::npos)
+      << failed.error().description;
+  EXPECT_EQ(versionIn(contentsOf(file)), 1);
+
+  disk.makeRoom();
+  ASSERT_TRUE(replaceFileAtomically(file, version(2)));
+  EXPECT_EQ(versionIn(contentsOf(file)), 2);
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(disk.path()))
+    entries.push_back(entry.path().filename());
+  EXPECT_EQ(entries, std::vector<std::string>{"state.json"}) << "no temporary is left behind";
 }
 
 }  // namespace

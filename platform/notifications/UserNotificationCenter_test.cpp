@@ -10,6 +10,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/Log.hpp"
 #include "platform/foundation/VirtualMainQueue.hpp"
+#include "platform/testing/KilledWriter.hpp"
 #include "platform/testing/TempDirectory.hpp"
 #include "platform/ui/Content.hpp"
 #include "platform/ui/TestHarness.hpp"
@@ -384,6 +385,38 @@ TEST(UserNotificationCenter, ARequestThatDoesNotRepeatIsDeliveredOnceAndLeaves) 
   EXPECT_EQ(device.delivered.size(), 1u);
   EXPECT_TRUE(center->pendingNotificationRequests().empty());
   EXPECT_TRUE(Json::parse(contentsOf(device.file()))["pending"].empty());
+}
+
+TEST(UserNotificationCenterFile, AChangeKilledAtAnyMomentLeavesTheOldRequestsOrTheNew) {
+  Device device;
+  {
+    auto center = device.open();
+    // Enough requests that writing the file takes a while.
+    for (int i = 0; i < 100; ++i)
+      center->add(request("plant-" + std::to_string(i), {.hour = 9, .minute = i % 60}));
+    center->add(request("version", {.hour = 8}, "0"));
+  }
+  testing::KilledWriter writer(31);
+  int onDisk = 0;
+  for (int round = 0; round < 40; ++round) {
+    auto center = device.open();
+    const int next = onDisk + 1;
+    const int last = writer.writeUntilKilled(next, [&](int v) {
+      center->add(request("version", {.hour = 8}, std::to_string(v)));
+      if (center->pendingNotificationRequests().back().content.body != std::to_string(v))
+        ::_exit(3);
+    });
+    ScopedLogCapture log;
+    auto reread = device.open();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{}) << "round " << round;
+    const auto& pending = reread->pendingNotificationRequests();
+    ASSERT_EQ(pending.size(), 101u) << "round " << round;
+    const int value = std::stoi(pending.back().content.body);
+    const int old = last >= next ? last : onDisk;
+    ASSERT_TRUE(value == old || value == last + 1)
+        << "round " << round << ": version " << value << ", expected " << old << " or " << last + 1;
+    onDisk = value;
+  }
 }
 
 }  // namespace
