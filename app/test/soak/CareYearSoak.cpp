@@ -26,6 +26,7 @@
 #include "platform/foundation/Log.hpp"
 #include "platform/testing/ScopedTimeZone.hpp"
 #include "platform/testing/TempDirectory.hpp"
+#include "widget/VerdeoWidgetProvider.hpp"
 
 namespace {
 
@@ -62,11 +63,13 @@ bool parse(int argc, char** argv, Options& options) {
   return argc % 2 == 1 && options.days > 0 && options.plants > 0;
 }
 
-// The names the widget lists for a day, from the shared snapshot the app writes, by the widget's
-// own due rule. The widget is built elsewhere; once it is, this answers its list and every day
-// is compared. Until then there is nothing to compare.
-std::optional<std::set<std::string>> widgetDueNames(AppHarness&, Date /*day*/) {
-  return std::nullopt;
+// The names the widget lists at `now`, from the shared snapshot the app writes, by the widget's
+// own due rule.
+std::optional<std::set<std::string>> widgetDueNames(AppHarness& app, Date now) {
+  std::set<std::string> names;
+  for (const auto& plant : widget::loadDuePlants(app.dataDirectory, now, app.environment.calendar()))
+    names.insert(plant.name);
+  return names;
 }
 
 long residentKiB() {
