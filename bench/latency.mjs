@@ -37,7 +37,7 @@ export async function launchWithPlants(plants) {
   const twoDaysAgo = Date.now() / 1000 - 978307200 - 2 * 86400;
   const rows = plants.map(({ name, frequency }) =>
     `('${randomUUID().toUpperCase()}','${name}','Monstera',${twoDaysAgo},${twoDaysAgo},'${frequency}','Medium','Moderate','',NULL,'Living Room',0,${twoDaysAgo})`);
-  execFileSync('sqlite3', [path.join(dataDir, 'app', 'Verdeo.store'), `INSERT INTO Plant VALUES ${rows.join(',')};`]);
+  execFileSync('sqlite3', [path.join(dataDir, 'app', 'Verdeo.store')], { input: `INSERT INTO Plant VALUES ${rows.join(',')};` });
 
   const app = await start(dataDir);
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
