@@ -3,6 +3,7 @@
 // - PlantsTabRedraw: a plant renamed, then one turn of the main queue: the live queries deliver,
 //   and the redraw builds the body, writes the wire text and publishes it.
 // - PlantsTabBodyAndWire: the body and its wire text alone, nothing having changed.
+// - PlantsTabBody: the body alone (building the tree and letting it go).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -59,5 +60,11 @@ void PlantsTabBodyAndWire(benchmark::State& state) {
   for (auto _ : state) tab.app.h.runtime().render();
 }
 BENCHMARK(PlantsTabBodyAndWire)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void PlantsTabBody(benchmark::State& state) {
+  PlantsTab tab(int(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(tab.screen.body());
+}
+BENCHMARK(PlantsTabBody)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,7 +16,8 @@ const { page, stop } = await startWithPlants(Array.from({ length: plants }, (_, 
   name: name(i), frequency: frequencies[i % 3], cared: twoDaysAgo,
 })));
 await page.getByRole('tab', { name: 'Plants' }).click();
-await page.getByText(name(plants - 1)).waitFor();
+await page.getByRole('button', { name: 'Weekly', exact: true }).waitFor({ timeout: 120000 });
+await page.waitForFunction((n) => document.querySelectorAll('[data-symbol="chevron.forward"]').length === n, plants, { timeout: 120000 });
 const timings = await page.evaluate(async (count) => {
   const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
   const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

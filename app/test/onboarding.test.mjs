@@ -67,7 +67,7 @@ test('a first launch walks through the onboarding into the tabs', async () => {
   await page.screenshot({ path: path.join(resultsDir, 'tabs.png') });
   assert.deepEqual(await accessibilityFaults(page), [], 'the first tab');
   await page.getByRole('tab', { name: 'Plants' }).click();
-  await page.getByRole('heading', { name: 'Plants' }).waitFor();
+  await page.getByRole('button', { name: 'Growth Feed' }).waitFor();
   assert.deepEqual(await accessibilityFaults(page), [], 'the plants tab');
   assert.deepEqual(problems, []);
   await page.close();
