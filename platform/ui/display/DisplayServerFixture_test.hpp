@@ -39,6 +39,14 @@ struct Header {
   std::string value;
 };
 
+// One request of a table: what it tries, where, with which headers, and the status it must get.
+struct RequestCase {
+  std::string what;
+  std::string target;
+  std::vector<Header> headers;
+  unsigned status;
+};
+
 struct HttpResult {
   unsigned status = 0;
   std::string body;

@@ -43,12 +43,7 @@ TEST_F(DisplayServerTest, SocketOpensOnlyForTheTokenAsSubprotocolFromOurOrigin) 
   const std::string cookie = sessionCookie();
   const Header ours{"Origin", origin()};
   const Header token = tokenProtocol();
-  struct Case {
-    std::string what;
-    std::string target;
-    std::vector<Header> headers;
-    unsigned status;
-  } cases[] = {
+  const RequestCase cases[] = {
       {"no token", "/socket", {ours}, 403},
       {"the session cookie alone", "/socket", {ours, {"Cookie", cookie}}, 403},
       {"the token in the query", "/socket?token=" + server->token(), {ours}, 403},
@@ -89,7 +84,7 @@ TEST_F(DisplayServerTest, SocketOpensOnlyForTheTokenAsSubprotocolFromOurOrigin) 
        101},
       {"the token without an origin, as a program connects", "/socket", {token}, 101},
   };
-  for (const Case& c : cases) {
+  for (const RequestCase& c : cases) {
     EXPECT_EQ(get(c.target, upgrade(c.headers)).status, c.status) << c.what;
   }
 

@@ -19,12 +19,7 @@ TEST_F(DisplayServerTest, RequestsNeedTheTokenAndOurOwnHostAndOrigin) {
   const std::string wrongToken(server->token().size(), '0');
   const std::string cookie = sessionCookie();
   const std::string secret = cookie.substr(cookie.find('=') + 1);
-  struct Case {
-    std::string what;
-    std::string target;
-    std::vector<Header> headers;
-    unsigned status;
-  } cases[] = {
+  const RequestCase cases[] = {
       {"the shell without a token", "/", {}, 200},
       {"the shell from localhost", "/", {{"Host", "localhost:" + port}}, 200},
       {"the shell under a foreign host", "/", {{"Host", "evil.example:" + port}}, 403},
@@ -69,7 +64,7 @@ TEST_F(DisplayServerTest, RequestsNeedTheTokenAndOurOwnHostAndOrigin) {
        403},
       {"the socket as plain HTTP without token", "/socket", {}, 403},
   };
-  for (const Case& c : cases) {
+  for (const RequestCase& c : cases) {
     EXPECT_EQ(get(c.target, c.headers).status, c.status) << c.what;
   }
 }
