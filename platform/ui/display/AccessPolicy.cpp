@@ -34,7 +34,10 @@ int hexValue(char c) {
 }  // namespace
 
 AccessPolicy::AccessPolicy(std::string token, std::uint16_t port)
-    : token_(std::move(token)), port_(port), cookieName_("verdeo-" + std::to_string(port)) {}
+    : token_(std::move(token)),
+      port_(port),
+      cookieName_("verdeo-" + std::to_string(port)),
+      sessionSecret_(makeAccessToken()) {}
 
 bool AccessPolicy::hostAllowed(std::string_view host) const {
   std::string suffix = ":" + std::to_string(port_);
@@ -71,7 +74,7 @@ bool AccessPolicy::sameOrigin(const http::fields& headers) const {
   return site == headers.end() || fetchSiteAllowed(toStd(site->value()));
 }
 
-bool AccessPolicy::tokenPresented(const http::fields& headers, std::string_view query) const {
+bool AccessPolicy::requestAuthorised(const http::fields& headers, std::string_view query) const {
   auto header = headers.find("X-Verdeo-Token");
   if (header != headers.end() && constantTimeEquals(toStd(header->value()), token_)) return true;
   if (std::optional<std::string> fromQuery = queryParameter(query, "token")) {
@@ -80,13 +83,45 @@ bool AccessPolicy::tokenPresented(const http::fields& headers, std::string_view 
   for (auto it = headers.find(http::field::cookie);
        it != headers.end() && it->name() == http::field::cookie; ++it) {
     std::optional<std::string_view> value = cookieValue(toStd(it->value()), cookieName_);
-    if (value && constantTimeEquals(*value, token_)) return true;
+    if (value && constantTimeEquals(*value, sessionSecret_)) return true;
+  }
+  return false;
+}
+
+bool AccessPolicy::upgradeAuthorised(const http::fields& headers) const {
+  // RFC 6455 section 4.1: the offered subprotocols, comma-separated, possibly over several
+  // header lines.
+  for (auto it = headers.find(http::field::sec_websocket_protocol);
+       it != headers.end() && it->name() == http::field::sec_websocket_protocol; ++it) {
+    std::string_view offered = toStd(it->value());
+    while (!offered.empty()) {
+      std::size_t end = offered.find(',');
+      std::string_view one = trim(offered.substr(0, end));
+      offered = end == std::string_view::npos ? std::string_view{} : offered.substr(end + 1);
+      if (one.substr(0, tokenSubprotocolPrefix.size()) == tokenSubprotocolPrefix &&
+          constantTimeEquals(one.substr(tokenSubprotocolPrefix.size()), token_)) {
+        return true;
+      }
+    }
   }
   return false;
 }
 
 std::string AccessPolicy::sessionCookie() const {
-  return cookieName_ + "=" + token_ + "; Path=/; HttpOnly; SameSite=Strict";
+  return cookieName_ + "=" + sessionSecret_ + "; Path=/; HttpOnly; SameSite=Strict";
+}
+
+bool isPlainPath(std::string_view path) {
+  for (char c : path) {
+    if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  while (!path.empty()) {
+    std::size_t end = path.find('/');
+    std::string_view segment = path.substr(0, end);
+    if (segment == "." || segment == "..") return false;
+    path = end == std::string_view::npos ? std::string_view{} : path.substr(end + 1);
+  }
+  return true;
 }
 
 std::optional<std::string> queryParameter(std::string_view query, std::string_view name) {

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include <boost/asio/post.hpp>
+
 #include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/http/field.hpp>
 #include <boost/beast/websocket/error.hpp>
+
+#include "platform/foundation/Log.hpp"
 
 namespace platform::display {
 namespace beast = boost::beast;
@@ -13,15 +18,24 @@ namespace {
 // Past this much in one message the peer is not a display gone wrong but a flood: close.
 constexpr std::uint64_t floodBytes = 64u << 20;
 constexpr std::size_t frameChunk = 64 * 1024;
+// Messages waiting behind the one on the wire. A display that reads keeps this near zero; a burst
+// of small messages may reach a few hundred while a large tree is on its way.
+constexpr std::size_t maxWaiting = 4096;
 }  // namespace
 
 DisplayConnection::DisplayConnection(boost::asio::ip::tcp::socket socket,
                                      std::shared_ptr<DisplayHub> hub)
-    : ws_(std::move(socket)), hub_(std::move(hub)) {}
+    : ws_(std::move(socket)), stalled_(ws_.get_executor()), hub_(std::move(hub)) {}
 
 void DisplayConnection::accept(Request upgrade) {
   ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
   ws_.read_message_max(floodBytes);
+  // The browser offered "verdeo" beside the subprotocol that carried the token, and fails the
+  // connection unless the server picks one of its offers.
+  ws_.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
+    response.set(beast::http::field::sec_websocket_protocol,
+                 std::string(AccessPolicy::subprotocol));
+  }));
   ws_.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
     if (error || self->hub_->isShutDown()) return self->finish();
     self->open_ = true;
@@ -73,6 +87,9 @@ void DisplayConnection::send(std::shared_ptr<const std::string> message, Kind ki
                  queue_.end());
   }
   queue_.push_back({std::move(message), kind});
+  // Trees replace each other, so only other messages pile up here, behind a write the peer does
+  // not take; the stall timer ends that, and this bounds what a burst can leave meanwhile.
+  if (queue_.size() > maxWaiting) return closeStalled();
   if (!writing_) writeNext();
 }
 
@@ -82,9 +99,20 @@ void DisplayConnection::writeNext() {
     return;
   }
   writing_ = true;
+  stalled_.expires_after(hub_->options().stalledWriteTimeout);
+  stalled_.async_wait([weak = weak_from_this(), serial = ++writeSerial_](beast::error_code error) {
+    auto self = weak.lock();
+    if (error || !self) return;
+    // A main thread that was busy for a while finds the expiry and the write's end ready together;
+    // the check waits behind what is ready, and the serial tells this write from a later one.
+    boost::asio::post(self->stalled_.get_executor(), [self, serial] {
+      if (self->writeSerial_ == serial && self->writing_ && self->open_) self->closeStalled();
+    });
+  });
   ws_.text(true);
   ws_.async_write(boost::asio::buffer(*queue_.front().text),
                   [self = shared_from_this()](beast::error_code error, std::size_t) {
+                    self->stalled_.cancel();
                     if (!self->queue_.empty()) self->queue_.pop_front();
                     if (error) {
                       self->writing_ = false;
@@ -99,9 +127,16 @@ void DisplayConnection::dropQueued() {
   queue_.erase(queue_.begin() + (writing_ && !queue_.empty() ? 1 : 0), queue_.end());
 }
 
+void DisplayConnection::closeStalled() {
+  logLine("Display closed: it stopped reading");
+  close();
+  finish();
+}
+
 void DisplayConnection::close() {
   open_ = false;
   dropQueued();
+  stalled_.cancel();
   beast::error_code ignored;
   beast::get_lowest_layer(ws_).socket().shutdown(boost::asio::ip::tcp::socket::shutdown_both,
                                                  ignored);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -17,7 +19,8 @@ namespace platform::display {
 // One display: a browser's WebSocket (RFC 6455). Outgoing messages are written one at a time in
 // order; a tree that is still waiting when a newer one arrives is dropped, since only the latest
 // tree matters. Incoming messages are read frame by frame so that an oversized one can be
-// skipped while the connection stays up.
+// skipped while the connection stays up. A display that leaves a message unread on the wire for
+// longer than the server allows is closed.
 class DisplayConnection : public std::enable_shared_from_this<DisplayConnection> {
  public:
   enum class Kind { tree, other };
@@ -42,6 +45,7 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   void readFrame();
   void onFrame(boost::beast::error_code error);
   void writeNext();
+  void closeStalled();
   void finish();
   void dropQueued();
 
@@ -50,6 +54,8 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   bool skipping_ = false;
   std::deque<Outgoing> queue_;
   bool writing_ = false;
+  boost::asio::steady_timer stalled_;
+  std::uint64_t writeSerial_ = 0;
   bool open_ = false;
   bool visible_ = false;
   bool wantsTrees_ = true;

@@ -137,6 +137,7 @@ Response DisplayHub::respond(const Request& request) {
   if (!decoded || decoded->empty() || decoded->front() != '/') {
     return reply(request, http::status::bad_request, "Bad Request");
   }
+  if (!isPlainPath(*decoded)) return reply(request, http::status::not_found, "Not Found");
   std::string_view path = *decoded;
   bool isGet = request.method() == http::verb::get;
 
@@ -148,7 +149,7 @@ Response DisplayHub::respond(const Request& request) {
     page.set("Content-Security-Policy", std::string(contentSecurityPolicy));
     return page;
   }
-  if (!policy_->tokenPresented(request, query)) {
+  if (!policy_->requestAuthorised(request, query)) {
     return reply(request, http::status::forbidden, "Forbidden");
   }
   if (path == "/session") {
@@ -204,15 +205,12 @@ std::optional<Response> DisplayHub::refuseUpgrade(const Request& request) const 
     response.prepare_payload();
     return response;
   };
-  std::string_view target = toStd(request.target());
-  std::size_t question = target.find('?');
-  std::string_view query =
-      question == std::string_view::npos ? std::string_view{} : target.substr(question + 1);
   if (shutDown_ || !policy_ || !policy_->sameOrigin(request) ||
-      !policy_->tokenPresented(request, query)) {
+      !policy_->upgradeAuthorised(request)) {
     return refusal(http::status::forbidden);
   }
-  if (target.substr(0, question) != "/socket") return refusal(http::status::not_found);
+  std::string_view target = toStd(request.target());
+  if (target.substr(0, target.find('?')) != "/socket") return refusal(http::status::not_found);
   return std::nullopt;
 }
 

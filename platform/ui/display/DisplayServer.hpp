@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +40,12 @@ struct DisplayServerOptions {
   std::filesystem::path fontRoot = "/usr/share/fonts";
   std::size_t maxRequestBytes = 32u << 20;
   std::size_t maxMessageBytes = 1u << 20;
+  // How long one HTTP request may take to arrive, and its answer to leave, before the
+  // connection is closed: a client trickling a request byte by byte holds nothing for longer.
+  std::chrono::milliseconds requestTimeout = std::chrono::seconds(30);
+  // How long a message may wait on the wire for a display to take it before that display is
+  // closed: one that stopped reading must not keep what is sent to it piling up.
+  std::chrono::milliseconds stalledWriteTimeout = std::chrono::seconds(30);
   std::string token;  // empty: a fresh random token
 
   // $VERDEO_WEB_ROOT when set, otherwise the renderer's folder in the source tree this binary was
@@ -59,8 +66,9 @@ struct DisplayServerOptions {
 //   /npm/<package>/…  preact and the icon set from node_modules
 //   /font/…           Inter and Noto Color Emoji from the system's font folder
 //   /asset/<name>     bundle assets, through the asset resolver
-//   /socket           the WebSocket of one display; with role=home in the query, of a home
-//                     screen, which gets every message but the trees
+//   /socket           the WebSocket of one display (the token as a subprotocol, see AccessPolicy);
+//                     with role=home in the query, of a home screen, which gets every message
+//                     but the trees
 //   <prefix>…         routes added by the app
 // Anything else, and every request failing AccessPolicy, is refused (404 or 403).
 class DisplayServer {

@@ -1,181 +1,12 @@
 #include "platform/ui/display/DisplayServer.hpp"
 
-#include <gtest/gtest.h>
-
-#include <boost/asio/connect.hpp>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-#include <chrono>
-#include <condition_variable>
-#include <fstream>
-#include <future>
-#include <mutex>
-#include <thread>
-#include <vector>
-
-#include "platform/foundation/Log.hpp"
-#include "platform/testing/TempDirectory.hpp"
+#include "platform/ui/display/DisplayServerFixture_test.hpp"
 
 namespace platform::display {
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
-using namespace std::chrono_literals;
-
-struct Header {
-  std::string name;
-  std::string value;
-};
-
-struct HttpResult {
-  unsigned status = 0;
-  std::string body;
-  std::string setCookie;
-};
-
-// Runs the server on its own io_context thread, as the app's main thread would, and talks to it
-// from the test thread with Beast's blocking client calls.
-struct DisplayServerTest : ::testing::Test {
-  platform::testing::TempDirectory temp;
-  asio::io_context io;
-  asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
-  std::unique_ptr<DisplayServer> server;
-  std::thread loop;
-  ScopedLogCapture log;
-
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<std::pair<std::string, Json>> events;
-  std::vector<bool> foregroundChanges;
-
-  void SetUp() override {
-    std::filesystem::path web = temp.path() / "web";
-    std::filesystem::create_directories(web / "node_modules" / "preact" / "dist");
-    std::filesystem::create_directories(web / "node_modules" / "other");
-    std::ofstream(web / "index.html") << "<!doctype html><title>shell</title>";
-    std::ofstream(web / "home.html") << "<!doctype html><title>home</title>";
-    std::ofstream(web / "renderer.js") << "export {};";
-    std::ofstream(web / "package.json") << "{}";
-    std::ofstream(web / "node_modules" / "preact" / "dist" / "preact.mjs") << "export {};";
-    std::ofstream(web / "node_modules" / "other" / "index.js") << "secret";
-    DisplayServerOptions options;
-    options.webRoot = web;
-    options.maxRequestBytes = 4096;
-    server = std::make_unique<DisplayServer>(io, options);
-    server->onEvent([this](const std::string& handler, const Json& value) {
-      std::lock_guard lock(mutex);
-      events.emplace_back(handler, value);
-      changed.notify_all();
-    });
-    server->onForegroundChange([this](bool foreground) {
-      std::lock_guard lock(mutex);
-      foregroundChanges.push_back(foreground);
-      changed.notify_all();
-    });
-    server->setAssetResolver([](std::string_view name) -> std::optional<HttpReply> {
-      if (name != "leaf") return std::nullopt;
-      return HttpReply{"PNGBYTES", "image/png"};
-    });
-    server->addRoute("/store/", [](const RouteRequest& request) -> std::optional<HttpReply> {
-      if (request.path != "photo-1") return std::nullopt;
-      return HttpReply{std::string(request.method) + ":" + std::string(request.body), "image/jpeg"};
-    });
-    ASSERT_TRUE(server->start().ok());
-    loop = std::thread([this] { io.run(); });
-  }
-
-  void TearDown() override {
-    onMain([this] { server->stop(); });
-    work.reset();
-    io.stop();
-    loop.join();
-    server.reset();
-  }
-
-  // Runs `task` on the server's thread and waits for it.
-  void onMain(std::function<void()> task) {
-    std::promise<void> done;
-    asio::post(io, [&] {
-      task();
-      done.set_value();
-    });
-    done.get_future().wait();
-  }
-
-  std::string host() const { return "127.0.0.1:" + std::to_string(server->port()); }
-  std::string origin() const { return "http://" + host(); }
-
-  HttpResult get(const std::string& target, std::vector<Header> headers = {},
-                 http::verb method = http::verb::get, std::string body = {}) {
-    asio::io_context client;
-    beast::tcp_stream stream(client);
-    beast::error_code error;
-    stream.connect(tcp::endpoint(asio::ip::address_v4::loopback(), server->port()), error);
-    if (error) return {};
-    http::request<http::string_body> request{method, target, 11};
-    bool hostGiven = false;
-    for (const Header& header : headers) {
-      request.set(header.name, header.value);
-      hostGiven = hostGiven || header.name == "Host";
-    }
-    if (!hostGiven) request.set(http::field::host, host());
-    request.body() = body;
-    request.prepare_payload();
-    http::write(stream, request, error);
-    beast::flat_buffer buffer;
-    http::response<http::string_body> response;
-    http::read(stream, buffer, response, error);
-    if (error) return {};
-    HttpResult result;
-    result.status = response.result_int();
-    result.body = response.body();
-    result.setCookie = std::string(response[http::field::set_cookie]);
-    return result;
-  }
-
-  Header tokenHeader() const { return {"X-Verdeo-Token", server->token()}; }
-
-  template <class Predicate>
-  bool waitFor(Predicate predicate) {
-    std::unique_lock lock(mutex);
-    return changed.wait_for(lock, 5s, predicate);
-  }
-};
-
-// A display as a test sees it: a blocking WebSocket client.
-class Display {
- public:
-  // Connects and answers the HTTP status of the handshake (101 when it became a display).
-  unsigned open(std::uint16_t port, const std::string& target, std::vector<Header> headers) {
-    ws_.next_layer().connect(tcp::endpoint(asio::ip::address_v4::loopback(), port));
-    ws_.set_option(websocket::stream_base::decorator([headers](websocket::request_type& request) {
-      for (const Header& header : headers) request.set(header.name, header.value);
-    }));
-    websocket::response_type response;
-    beast::error_code error;
-    ws_.handshake(response, "127.0.0.1:" + std::to_string(port), target, error);
-    return response.result_int();
-  }
-  void send(const std::string& text) { ws_.write(asio::buffer(text)); }
-  Json receive() {
-    beast::flat_buffer buffer;
-    ws_.read(buffer);
-    return Json::parse(beast::buffers_to_string(buffer.data()));
-  }
-  void close() { ws_.close(websocket::close_code::normal); }
-
- private:
-  asio::io_context io_;
-  websocket::stream<tcp::socket> ws_{io_};
-};
+using namespace fixture;
+namespace http = boost::beast::http;
 
 TEST_F(DisplayServerTest, AddressCarriesThePortAndTokenInTheFragment) {
   EXPECT_NE(server->port(), 0);
@@ -186,16 +17,20 @@ TEST_F(DisplayServerTest, AddressCarriesThePortAndTokenInTheFragment) {
 TEST_F(DisplayServerTest, RequestsNeedTheTokenAndOurOwnHostAndOrigin) {
   const std::string port = std::to_string(server->port());
   const std::string wrongToken(server->token().size(), '0');
-  struct Case {
-    std::string what;
-    std::string target;
-    std::vector<Header> headers;
-    unsigned status;
-  } cases[] = {
+  const std::string cookie = sessionCookie();
+  const std::string secret = cookie.substr(cookie.find('=') + 1);
+  const RequestCase cases[] = {
       {"the shell without a token", "/", {}, 200},
       {"the shell from localhost", "/", {{"Host", "localhost:" + port}}, 200},
       {"the shell under a foreign host", "/", {{"Host", "evil.example:" + port}}, 403},
       {"the shell under another port", "/", {{"Host", "127.0.0.1:1"}}, 403},
+      {"the shell under a rebinding name",
+       "/",
+       {{"Host", "127.0.0.1:" + port + ".evil.example"}},
+       403},
+      {"the shell under a dotted localhost", "/", {{"Host", "localhost.:" + port}}, 403},
+      {"the shell from a sandboxed frame", "/", {{"Origin", "null"}}, 403},
+      {"the shell from another scheme", "/", {{"Origin", "https://127.0.0.1:" + port}}, 403},
       {"the shell without a host", "/", {{"Host", ""}}, 403},
       {"the shell from a foreign origin", "/", {{"Origin", "http://evil.example"}}, 403},
       {"the shell for another site", "/", {{"Sec-Fetch-Site", "cross-site"}}, 403},
@@ -213,13 +48,11 @@ TEST_F(DisplayServerTest, RequestsNeedTheTokenAndOurOwnHostAndOrigin) {
        "/web/renderer.js?token=" + server->token(),
        {},
        200},
-      {"a module with the session cookie",
+      {"a module with the session cookie", "/web/renderer.js", {{"Cookie", "a=b; " + cookie}}, 200},
+      {"a cookie of another port", "/web/renderer.js", {{"Cookie", "verdeo-1=" + secret}}, 403},
+      {"the token as the cookie",
        "/web/renderer.js",
-       {{"Cookie", "a=b; verdeo-" + port + "=" + server->token()}},
-       200},
-      {"a cookie of another port",
-       "/web/renderer.js",
-       {{"Cookie", "verdeo-1=" + server->token()}},
+       {{"Cookie", "verdeo-" + port + "=" + server->token()}},
        403},
       {"the token from a foreign origin",
        "/web/renderer.js",
@@ -236,7 +69,7 @@ TEST_F(DisplayServerTest, RequestsNeedTheTokenAndOurOwnHostAndOrigin) {
        403},
       {"the socket as plain HTTP without token", "/socket", {}, 403},
   };
-  for (const Case& c : cases) {
+  for (const RequestCase& c : cases) {
     EXPECT_EQ(get(c.target, c.headers).status, c.status) << c.what;
   }
 }
@@ -245,8 +78,15 @@ TEST_F(DisplayServerTest, SessionSetsAnHttpOnlyStrictCookieOnlyForTheToken) {
   EXPECT_EQ(get("/session").status, 403u);
   HttpResult session = get("/session", {tokenHeader()});
   EXPECT_EQ(session.status, 204u);
-  EXPECT_EQ(session.setCookie, "verdeo-" + std::to_string(server->port()) + "=" + server->token() +
-                                   "; Path=/; HttpOnly; SameSite=Strict");
+  // A session cookie (no Max-Age, no Expires) named after this port, holding a secret that is
+  // not the token.
+  const std::string name = "verdeo-" + std::to_string(server->port()) + "=";
+  ASSERT_EQ(session.setCookie.substr(0, name.size()), name);
+  const std::string secret = session.setCookie.substr(name.size(), 64);
+  EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_NE(secret, server->token());
+  EXPECT_EQ(session.setCookie, name + secret + "; Path=/; HttpOnly; SameSite=Strict");
+  EXPECT_EQ(get("/session", {tokenHeader()}).setCookie, session.setCookie);
 }
 
 TEST_F(DisplayServerTest, ServesOnlyTheRendererPackagesAssetsAndRoutes) {
@@ -290,44 +130,10 @@ TEST_F(DisplayServerTest, RefusesBodiesOverTheBound) {
             200u);
 }
 
-TEST_F(DisplayServerTest, SocketHandshakeNeedsTokenAndOurOrigin) {
-  struct Case {
-    std::string what;
-    std::string target;
-    std::vector<Header> headers;
-    unsigned status;
-  } cases[] = {
-      {"no token", "/socket", {{"Origin", origin()}}, 403},
-      {"foreign origin",
-       "/socket?token=" + server->token(),
-       {{"Origin", "http://evil.example"}},
-       403},
-      {"another port's origin",
-       "/socket?token=" + server->token(),
-       {{"Origin", "http://127.0.0.1:1"}},
-       403},
-      {"wrong path", "/elsewhere?token=" + server->token(), {{"Origin", origin()}}, 404},
-      {"token in the query", "/socket?token=" + server->token(), {{"Origin", origin()}}, 101},
-      {"token as cookie",
-       "/socket",
-       {{"Origin", origin()},
-        {"Cookie", "verdeo-" + std::to_string(server->port()) + "=" + server->token()}},
-       101},
-  };
-  for (Case& c : cases) {
-    // The handshake by hand, so that the refusal's status can be read.
-    c.headers.insert(c.headers.end(), {{"Connection", "Upgrade"},
-                                       {"Upgrade", "websocket"},
-                                       {"Sec-WebSocket-Version", "13"},
-                                       {"Sec-WebSocket-Key", "dGhlIHNhbXBsZSBub25jZQ=="}});
-    EXPECT_EQ(get(c.target, c.headers).status, c.status) << c.what;
-  }
-}
-
 TEST_F(DisplayServerTest, DisplayGetsTheTreeSendsEventsAndSurvivesBadMessages) {
   onMain([&] { server->showTree(Json{{"t", "text"}, {"id", "0"}, {"p", {{"text", "one"}}}}); });
   Display display;
-  ASSERT_EQ(display.open(server->port(), "/socket?token=" + server->token(), {}), 101u);
+  ASSERT_EQ(openDisplay(display), 101u);
   Json first = display.receive();
   EXPECT_EQ(first["type"], "tree");
   EXPECT_EQ(first["rev"], 1);
@@ -373,19 +179,20 @@ TEST_F(DisplayServerTest, DisplayGetsTheTreeSendsEventsAndSurvivesBadMessages) {
 
 TEST_F(DisplayServerTest, EveryDisplayGetsTheCurrentTreeAndBroadcasts) {
   Display early;
-  ASSERT_EQ(early.open(server->port(), "/socket?token=" + server->token(), {}), 101u);
+  ASSERT_EQ(openDisplay(early), 101u);
   onMain([&] { server->showTree(Json{{"t", "empty"}, {"id", "0"}}, Json{{"curve", "default"}}); });
   EXPECT_EQ(early.receive()["rev"], 1);
 
   Display late;
-  ASSERT_EQ(late.open(server->port(), "/socket?token=" + server->token(), {}), 101u);
+  ASSERT_EQ(openDisplay(late), 101u);
   Json current = late.receive();
   EXPECT_EQ(current["rev"], 1);
   EXPECT_TRUE(current["animation"].is_null()) << "a late display did not see the change";
 
   // A home screen hears everything but the app's trees, which it does not draw.
   Display home;
-  ASSERT_EQ(home.open(server->port(), "/socket?token=" + server->token() + "&role=home", {}), 101u);
+  ASSERT_EQ(home.open(server->port(), "/socket?role=home", {{"Origin", origin()}, tokenProtocol()}),
+            101u);
 
   onMain([&] {
     server->showTree(Json{{"t", "spacer"}, {"id", "0"}});
@@ -407,8 +214,8 @@ TEST_F(DisplayServerTest, EveryDisplayGetsTheCurrentTreeAndBroadcasts) {
 TEST_F(DisplayServerTest, ForegroundWhileAnyDisplayIsConnectedAndVisible) {
   Display phone;
   Display desktop;
-  ASSERT_EQ(phone.open(server->port(), "/socket?token=" + server->token(), {}), 101u);
-  ASSERT_EQ(desktop.open(server->port(), "/socket?token=" + server->token(), {}), 101u);
+  ASSERT_EQ(openDisplay(phone), 101u);
+  ASSERT_EQ(openDisplay(desktop), 101u);
   bool foreground = true;
   onMain([&] { foreground = server->isForeground(); });
   EXPECT_FALSE(foreground) << "connected but not yet shown";
@@ -431,7 +238,7 @@ TEST_F(DisplayServerTest, ForegroundWhileAnyDisplayIsConnectedAndVisible) {
 
 TEST_F(DisplayServerTest, StopClosesDisplaysAndSilencesCallbacks) {
   Display display;
-  ASSERT_EQ(display.open(server->port(), "/socket?token=" + server->token(), {}), 101u);
+  ASSERT_EQ(openDisplay(display), 101u);
   display.send(R"({"type":"visibility","visible":true})");
   ASSERT_TRUE(waitFor([&] { return foregroundChanges.size() == 1; }));
   onMain([&] { server->stop(); });

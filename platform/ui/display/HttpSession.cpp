@@ -25,7 +25,7 @@ void HttpSession::readRequest() {
   parser_.emplace();
   parser_->header_limit(16 * 1024);
   parser_->body_limit(hub_->options().maxRequestBytes);
-  stream_.expires_after(std::chrono::seconds(30));
+  stream_.expires_after(hub_->options().requestTimeout);
   http::async_read(
       stream_, buffer_, *parser_,
       [self = shared_from_this()](beast::error_code error, std::size_t) { self->onRead(error); });
@@ -64,7 +64,7 @@ void HttpSession::onRead(beast::error_code error) {
 
 void HttpSession::write(Response response) {
   auto message = std::make_shared<Response>(std::move(response));
-  stream_.expires_after(std::chrono::seconds(30));
+  stream_.expires_after(hub_->options().requestTimeout);
   http::async_write(stream_, *message,
                     [self = shared_from_this(), message](beast::error_code error, std::size_t) {
                       if (error || self->hub_->isShutDown()) return;

@@ -5,6 +5,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "platform/ui/WireReader.hpp"
+#include "platform/ui/display/AccessPolicy.hpp"
 
 namespace platform::display {
 namespace beast = boost::beast;
@@ -70,12 +71,17 @@ Result<void> DisplayClient::connect() {
       .socket()
       .connect({boost::asio::ip::make_address("127.0.0.1"), port_}, error);
   if (error) return Error{"Cannot connect to the display server: " + error.message()};
-  // As the renderer does: the token as a query parameter of /socket, from the page's own origin.
+  // As the renderer does: from the page's own origin, the token offered as a subprotocol.
   const std::string host = "127.0.0.1:" + std::to_string(port_);
-  connection_->ws.set_option(websocket::stream_base::decorator(
-      [host](websocket::request_type& r) { r.set(beast::http::field::origin, "http://" + host); }));
+  const std::string protocols = std::string(AccessPolicy::subprotocol) + ", " +
+                                std::string(AccessPolicy::tokenSubprotocolPrefix) + token_;
+  connection_->ws.set_option(
+      websocket::stream_base::decorator([host, protocols](websocket::request_type& r) {
+        r.set(beast::http::field::origin, "http://" + host);
+        r.set(beast::http::field::sec_websocket_protocol, protocols);
+      }));
   connection_->ws.read_message_max(64u << 20);
-  connection_->ws.handshake(host, "/socket?token=" + token_, error);
+  connection_->ws.handshake(host, "/socket", error);
   if (error) return Error{"The display server refused the WebSocket: " + error.message()};
   connection_->open = true;
   sendVisibility(true);

@@ -159,8 +159,9 @@ export function start({ token, screen }) {
   }
 
   function connect() {
-    const url = `${location.protocol === 'https:' ? 'wss' : 'ws'}://${location.host}/socket?token=${encodeURIComponent(token)}`;
-    socket = new WebSocket(url);
+    // The session cookie does not open the socket; the token does, offered as a subprotocol.
+    const url = `${location.protocol === 'https:' ? 'wss' : 'ws'}://${location.host}/socket`;
+    socket = new WebSocket(url, ['verdeo', `verdeo-token.${token}`]);
     socket.addEventListener('open', () => {
       retry = 250;
       state.connected = true;

@@ -80,7 +80,7 @@ export function startHome({ token, screen }) {
   };
 
   const connect = (retry) => {
-    const socket = new WebSocket(`ws://${location.host}/socket?token=${encodeURIComponent(token)}&role=home`);
+    const socket = new WebSocket(`ws://${location.host}/socket?role=home`, ['verdeo', `verdeo-token.${token}`]);
     socket.addEventListener('open', () => {
       status.connected = true;
       fetch('/widgetkit/state', { credentials: 'same-origin' })
