@@ -12,19 +12,19 @@
 #include "app/model/GrowthPost.hpp"
 #include "app/model/Plant.hpp"
 #include "app/model/PlantStore.hpp"
-#include "app/shell/base/AppEnvironment.hpp"
-#include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/CommandLine.hpp"
-#include "app/shell/SampleData.hpp"
 #include "app/shell/PickedPhotoRoute.hpp"
+#include "app/shell/SampleData.hpp"
 #include "app/shell/StoreImageRoute.hpp"
 #include "app/shell/VerdeoApp.hpp"
+#include "app/shell/base/AppEnvironment.hpp"
+#include "app/shell/base/ColorFromHex.hpp"
 #include "platform/defaults/UserDefaults.hpp"
 #include "platform/foundation/AsioMainQueue.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Calendar.hpp"
-#include "platform/foundation/CurrentCalendar.hpp"
 #include "platform/foundation/Clock.hpp"
+#include "platform/foundation/CurrentCalendar.hpp"
 #include "platform/foundation/Log.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/notifications/UserNotificationCenter.hpp"
@@ -77,6 +77,9 @@ int run(const verdeo::CommandLine& line) {
                                           [&userCalendar] { return userCalendar.get(); });
   AppEntryManager appEntryManager(standardDefaults);
   platform::photos::DecodeCheckCache photoChecks;
+  platform::photos::ThumbnailCache thumbnails(line.dataDirectory / "app" / "Thumbnails");
+  // A photo found not to decode while its thumbnail was asked for: the next tree shows it so.
+  thumbnails.setOnBroken([&queue] { queue.async([] {}); });
   AppEnvironment environment{
       {queue, clock, runtime, runtime.haptics(), localTime, userCalendar},
       context,
@@ -86,6 +89,7 @@ int run(const verdeo::CommandLine& line) {
       appEntryManager,
       photoChecks,
       notificationManager,
+      thumbnails,
   };
   VerdeoApp app(environment);
 
@@ -99,7 +103,7 @@ int run(const verdeo::CommandLine& line) {
           if (auto reply = assets.read(std::string(name) + extension)) return reply;
         return std::nullopt;
       });
-  server.addRoute("/store/", storeImageRoute(context));
+  server.addRoute("/store/", storeImageRoute(context, thumbnails));
   server.addRoute("/picked/", pickedPhotoRoute(runtime.pickedFiles()));
   userNotificationCenter.startDelivering([&](const platform::NotificationRequest& request) {
     runtime.systemLayer().showBanner(request.content.title, request.content.body);

@@ -11,11 +11,12 @@ AppHarness::AppHarness(const std::filesystem::path& dataDirectory)
       center(h.queue()),
       bundle(dataDirectory),
       entry(defaults),
+      thumbnails(dataDirectory / "app" / "Thumbnails"),
       notifications(platform::UserNotificationCenter::defaultFile(dataDirectory), h.queue(),
                     h.clock(), [this] { return h.calendar().get(); }),
       notificationManager(notifications, h.queue(), [this] { return h.calendar().get(); }),
-      environment{h.environment(), store->mainContext(), center,      defaults,
-                  bundle,          entry,                photoChecks, notificationManager} {
+      environment{h.environment(), store->mainContext(), center,    defaults, bundle, entry,
+                  photoChecks,     notificationManager,  thumbnails} {
   notifications.setAuthorizationPrompt([this](auto answer) {
     h.runtime().systemLayer().askNotificationPermission("Verdeo", std::move(answer));
   });

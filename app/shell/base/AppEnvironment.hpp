@@ -6,6 +6,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/photos/DecodeCheckCache.hpp"
+#include "platform/photos/ThumbnailCache.hpp"
 #include "platform/store/ModelContext.hpp"
 #include "platform/ui/Environment.hpp"
 
@@ -23,6 +24,8 @@ struct AppEnvironment : platform::ui::Environment {
   platform::photos::DecodeCheckCache& photoChecks;
   // Each plant's repeating care reminder.
   NotificationManager& notificationManager;
+  // Square thumbnails of the growth photos, kept beside the store.
+  platform::photos::ThumbnailCache& thumbnails;
 };
 
 }  // namespace verdeo
