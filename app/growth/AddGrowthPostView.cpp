@@ -124,8 +124,8 @@ View AddGrowthPostView::postButton() const {
 
 View AddGrowthPostView::body() const {
   View content =
-      ScrollView(
-          VStack({.spacing = 24}, {plantPart(), photoPart(), captionPart(), Spacer()}).padding())
+      // The column's closing spacer would only stretch it inside a scroll view; it is left out.
+      ScrollView(VStack({.spacing = 24}, {plantPart(), photoPart(), captionPart()}).padding())
           .background(View(colorFromHex(palette::nightBackground)).ignoresSafeArea())
           .navigationTitle("New Post")
           .navigationBarTitleDisplayMode(TitleDisplayMode::inline_)

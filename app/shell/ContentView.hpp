@@ -27,7 +27,7 @@ class ContentView {
   const AppEnvironment& env_;
   ActivitiesView activities_;
   // The plants tab has its screens to come; until then it is a stack whose root shows the tab's
-  // title.
+  // title and the link to the growth feed, the one page it pushes.
   PlaceholderView plants_;
   ExpertView expert_;
   platform::ui::NavigationStack<int> plantsStack_;
