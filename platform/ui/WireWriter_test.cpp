@@ -43,19 +43,15 @@ TEST(WireWriter, RepeatsTravelAsNumbersAndIdsOnlyWhereTheyAreNotPositions) {
   EXPECT_FALSE(raw.contains("id")) << "the root is 0";
   EXPECT_EQ(raw["c"][0]["id"], "@a");
   EXPECT_EQ(raw["c"][0]["on"], Json::parse(R"(["tap"])"));
-  EXPECT_EQ(
-      raw["c"][0]["c"][0],
-      Json::parse(R"j({"t":"text","p":{"text":"Done"},"s":{"color":"rgba(255,255,255,1)"}})j"));
+  EXPECT_EQ(raw["c"][0]["c"][0], Json::parse(R"j({"t":"text","p":{"text":"Done"},"s":{"color":"rgba(255,255,255,1)"}})j"));
   // The stack's properties are the first object written, the first "Done" the second.
   EXPECT_EQ(raw["c"][1]["c"][0], Json::parse(R"({"t":"text","p":1,"s":0})"));
   EXPECT_EQ(raw["c"][2]["p"], Json::parse(R"({"text":"tail"})"));
   EXPECT_EQ(raw["c"][2]["s"], 0);
 
   const Json full = readWireTree(raw);
-  EXPECT_EQ(
-      full["c"][1]["c"][0],
-      Json::parse(
-          R"j({"t":"text","id":"0.@b.0","p":{"text":"Done"},"s":{"color":"rgba(255,255,255,1)"}})j"));
+  EXPECT_EQ(full["c"][1]["c"][0], Json::parse(
+                R"j({"t":"text","id":"0.@b.0","p":{"text":"Done"},"s":{"color":"rgba(255,255,255,1)"}})j"));
   EXPECT_EQ(full["c"][1]["on"]["tap"], "0.@b:tap");
   tree.handlers.at(full["c"][1]["on"]["tap"].get<std::string>())(nullptr);
   EXPECT_EQ(taps, 1);
@@ -63,9 +59,9 @@ TEST(WireWriter, RepeatsTravelAsNumbersAndIdsOnlyWhereTheyAreNotPositions) {
 
 TEST(WireWriter, AlertButtonsGetTheirHandlerIdsBackWhenRead) {
   bool shown = true;
-  const Json alert = written(Text("a").alert(
-      "Delete Plant", binding(shown),
-      {{"Cancel", ButtonRole::cancel, {}}, {"Delete", ButtonRole::destructive, {}}}))["c"][1];
+  const Json alert = written(Text("a").alert("Delete Plant", binding(shown),
+                                            {{"Cancel", ButtonRole::cancel, {}},
+                                             {"Delete", ButtonRole::destructive, {}}}))["c"][1];
   EXPECT_EQ(alert["p"]["buttons"][0]["handler"], "0.1:button.0");
   EXPECT_EQ(alert["p"]["buttons"][1]["handler"], "0.1:button.1");
   EXPECT_EQ(alert["on"]["dismiss"], "0.1:dismiss");
