@@ -7,6 +7,7 @@
 #include "app/model/PlantStore.hpp"
 #include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/base/Palette.hpp"
+#include "app/shell/base/PlantPhoto.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/ui/Ui.hpp"
 
@@ -154,7 +155,7 @@ View ActivitiesView::careSection() const {
                            const std::string key = plant->id().string();
                            TaskRow row{*plant,
                                        action(this, [plant](ActivitiesView& s) { s.tapDone(plant); }),
-                                       isCompleting_[key], pictureDecodes(*plant)};
+                                       isCompleting_[key], plantPhotoDecodes(env_, *plant)};
                            return isCompleting_.track(row.body(), key);
                          })});
   }
@@ -168,15 +169,6 @@ View ActivitiesView::careSection() const {
       .frame({.maxWidth = infinity, .alignment = Alignment::leading})
       .padding(Edge::horizontal, 20)
       .id(refreshID.string());
-}
-
-bool ActivitiesView::pictureDecodes(const Plant& plant) const {
-  if (!plant.hasImageData()) return false;
-  // The bytes are read and decoded once per photo version; a list redrawn later only asks.
-  return env_.photoChecks.decodes(plant.imageURL(), [&plant] {
-    const auto& bytes = plant.imageData();
-    return bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>();
-  });
 }
 
 View ActivitiesView::toolbarSymbol(const char* symbol) const {

@@ -55,7 +55,6 @@ class ActivitiesView {
   platform::ui::View careSection() const;
   platform::ui::View toolbarSymbol(const char* symbol) const;
   std::string dayTitle() const;
-  bool pictureDecodes(const Plant& plant) const;
 
   void appear();
   void plantsChanged();

@@ -144,7 +144,11 @@ void EditPlantView::save() {
     env_.mainQueue.asyncAfter(
         0.5, [&runtime = env_.runtime] { runtime.systemLayer().requestReview("Verdeo"); });
   }
-  if (!navigationPath_.isEmpty()) navigationPath_.removeAll();
+  // A turn after the post, as its observers run: the plant list takes its path away and puts it
+  // back a moment later, and it has to find the pages that were shown when the plant was saved.
+  scope_.async([this] {
+    if (!navigationPath_.isEmpty()) navigationPath_.removeAll();
+  });
   scope_.after(0.1, [this] { dismiss_(); });
 }
 

@@ -1,6 +1,5 @@
 #include "app/shell/ContentView.hpp"
 
-#include "app/growth/GrowthFeedView.hpp"
 #include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/base/Palette.hpp"
 #include "platform/ui/TabView.hpp"
@@ -19,12 +18,8 @@ AnyScreen nowhere(int, const Navigator<int>&) {
 ContentView::ContentView(const AppEnvironment& environment)
     : env_(environment),
       activities_(environment),
-      plants_(environment, "Plants"),
+      plants_(environment),
       expert_(environment),
-      plantsStack_(environment.runtime,
-                   [&environment](int, const Navigator<int>&) {
-                     return AnyScreen::make<GrowthFeedView>(environment);
-                   }),
       expertStack_(environment.runtime, nowhere) {}
 
 void ContentView::selectTab(int tab) {
@@ -36,24 +31,13 @@ void ContentView::selectTab(int tab) {
 View ContentView::body() const {
   Binding<int> selection([this] { return selectedTab; },
                          action(this, [](ContentView& s, int tab) { s.selectTab(tab); }));
-  return TabView(
-      std::move(selection),
-      {
-          {"Activities", "menucard.fill", activities_.body()},
-          {"Plants", "leaf.fill",
-           plantsStack_.view(
-               plants_.body()
-                   .navigationBarTitleDisplayMode(TitleDisplayMode::large)
-                   .toolbar({ToolbarItem::leading(NavigationLink(
-                       HStack({.spacing = 8},
-                              {Symbol("photo.on.rectangle.angled")
-                                   .font(Font::system(16, FontWeight::bold)),
-                               Text("Growth Feed").font(Font::system(14, FontWeight::semibold))})
-                           .foregroundColor(Color::white),
-                       plantsStack_.navigator(), 0))}))},
-          {"Expert", "brain.fill", expertStack_.view(expert_.body())},
-      },
-      colorFromHex(palette::brandGreen));
+  return TabView(std::move(selection),
+                 {
+                     {"Activities", "menucard.fill", activities_.body()},
+                     {"Plants", "leaf.fill", plants_.body()},
+                     {"Expert", "brain.fill", expertStack_.view(expert_.body())},
+                 },
+                 colorFromHex(palette::brandGreen));
 }
 
 }  // namespace verdeo

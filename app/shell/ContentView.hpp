@@ -2,8 +2,8 @@
 
 #include "app/care/ActivitiesView.hpp"
 #include "app/expert/screens/ExpertView.hpp"
+#include "app/plants/PlantsView.hpp"
 #include "app/shell/base/AppEnvironment.hpp"
-#include "app/shell/base/PlaceholderView.hpp"
 #include "platform/ui/NavigationStack.hpp"
 #include "platform/ui/View.hpp"
 
@@ -22,15 +22,13 @@ class ContentView {
   void selectTab(int tab);
 
   ActivitiesView& activities() { return activities_; }
+  PlantsView& plants() { return plants_; }
 
  private:
   const AppEnvironment& env_;
   ActivitiesView activities_;
-  // The plants tab has its screens to come; until then it is a stack whose root shows the tab's
-  // title and the link to the growth feed, the one page it pushes.
-  PlaceholderView plants_;
+  PlantsView plants_;
   ExpertView expert_;
-  platform::ui::NavigationStack<int> plantsStack_;
   platform::ui::NavigationStack<int> expertStack_;
 };
 

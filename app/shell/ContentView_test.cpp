@@ -24,7 +24,8 @@ TEST(ContentView, TabsAreStacksAndComingBackToTheFirstShowsTodayAgain) {
   ASSERT_TRUE(h.tap(label("Next day")));
   EXPECT_EQ(tabs.activities().dayOffset, 2);
   ASSERT_TRUE(h.selectTab(1));
-  EXPECT_EQ(h.find(platform::ui::kind("page")).prop("title"), "Plants");
+  // The plants tab's page has no title; its toolbar leads to the growth feed.
+  EXPECT_TRUE(h.exists(text("Growth Feed")));
   ASSERT_TRUE(h.selectTab(0));
   EXPECT_EQ(tabs.activities().dayOffset, 0);
   EXPECT_TRUE(h.exists(text("Today")));

@@ -196,7 +196,7 @@ TEST_F(Onboarding, TabsPlayALightHapticOnEveryChangeAndNoneOnReselecting) {
   EXPECT_EQ(tabs.prop("accent"), "rgba(31,200,135,1)");
   EXPECT_EQ(h.find(kind("page")).prop("title"), "Activities");
   ASSERT_TRUE(h.selectTab(1));
-  EXPECT_EQ(h.find(kind("page")).prop("title"), "Plants");
+  EXPECT_TRUE(h.exists(text("Growth Feed")));  // the plants tab's page has no title
   ASSERT_TRUE(h.selectTab(0));
   h.selectTab(0);
   EXPECT_EQ(h.haptics(), (std::vector<std::string>{"impact:light", "impact:light"}));

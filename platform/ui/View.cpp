@@ -489,6 +489,12 @@ View View::stroke(Color color, double lineWidth, std::vector<double> dash) && {
   return std::move(*this);
 }
 
+View View::strokeCentred(Color color, double lineWidth) && {
+  if (type() == NodeType::shape)
+    mutableNode().set(Prop::stroke, Stroke{color, lineWidth, {}, true});
+  return std::move(*this);
+}
+
 View View::buttonStyle(ButtonStyle style) && {
   if (type() != NodeType::button) return std::move(*this);
   const char* label = style == ButtonStyle::plain      ? "plain"

@@ -212,6 +212,8 @@ struct Stroke {
   Color color;
   double lineWidth = 1;
   std::vector<double> dash{};
+  // The line straddles the shape's edge (half of it outside the frame) instead of lying inside.
+  bool centred = false;
 };
 
 class View;
@@ -289,6 +291,9 @@ class View {
   View fill(Color color) &&;               // shape
   View fill(const Gradient& gradient) &&;  // shape
   View stroke(Color color, double lineWidth = 1, std::vector<double> dash = {}) &&;  // shape
+  // shape: the line centred on the outline, half of it outside the frame (stroke() keeps it
+  // inside), with butt caps and miter joins (limit 10); without a fill, only the line takes taps
+  View strokeCentred(Color color, double lineWidth = 1) &&;
   View buttonStyle(ButtonStyle style) &&;                                            // button
   View labelsHidden() &&;  // toggle, date picker
   View accessibilityLabel(std::string label) &&;

@@ -286,7 +286,7 @@ void WireWriter::State::prop(const Node&, Prop p, const PropValue& value, bool d
         if (i) out += ',';
         appendJsonNumber(out, s.dash[i]);
       }
-      out += "]}";
+      out += s.centred ? "],\"centred\":true}" : "]}";
       break;
     }
     case 8: {

@@ -171,6 +171,9 @@ TEST(WireWriter, NumbersColoursGradientsAndStrokes) {
   EXPECT_EQ(capsule["p"]["fill"]["end"]["y"], 1);
   EXPECT_EQ(capsule["p"]["stroke"],
             Json::parse(R"j({"color":"rgba(31,200,135,0.3)","width":2,"dash":[8,4]})j"));
+  EXPECT_EQ(
+      written(Circle().strokeCentred(Color::hex("8287FF").opacity(0.5), 30))["p"]["stroke"],
+      Json::parse(R"j({"color":"rgba(130,135,255,0.5)","width":30,"dash":[],"centred":true})j"));
 
   Json clip = written(Text("a").clipShape(Shape::corners(20, {Corner::topLeft, Corner::topRight})));
   EXPECT_EQ(clip["p"]["corners"], Json::parse(R"(["topLeft","topRight"])"));

@@ -105,11 +105,35 @@ function strokeSvg(p, radius) {
     }));
 }
 
+// A line centred on the box's edge, half of it outside the box. Without a fill the shape is hit
+// on its line only: the box lets taps through and the line takes them.
+function centredStrokeSvg(p) {
+  const stroke = p.stroke;
+  const paint = {
+    fill: 'none', stroke: stroke.color, 'stroke-width': stroke.width ?? 1,
+    'stroke-linecap': 'butt', 'stroke-linejoin': 'miter', 'stroke-miterlimit': 10,
+    style: { pointerEvents: p.fill ? 'none' : 'visibleStroke' },
+  };
+  const outline = p.shape === 'circle' ? h('circle', { cx: '50%', cy: '50%', r: '50%', ...paint })
+    : p.shape === 'ellipse' ? h('ellipse', { cx: '50%', cy: '50%', rx: '50%', ry: '50%', ...paint })
+      : h('rect', {
+        x: 0, y: 0, width: '100%', height: '100%', rx: p.shape === 'roundedRect' ? (p.radius ?? 0) : 0,
+        ...paint,
+      });
+  return h('svg', { class: 'stroke-svg', 'aria-hidden': 'true' }, outline);
+}
+
 export function renderShape(node, ctx, style) {
   const p = node.p ?? {};
   const look = { borderRadius: cornerRadius(p) };
   let outline = null;
-  if (p.stroke) {
+  if (p.stroke?.centred) {
+    outline = centredStrokeSvg(p);
+    if (!p.fill) {
+      look.pointerEvents = 'none';
+      style.pointerEvents = 'none';
+    }
+  } else if (p.stroke) {
     if ((p.stroke.dash ?? []).length) outline = strokeSvg(p, look.borderRadius);
     else look.boxShadow = `inset 0 0 0 ${p.stroke.width ?? 1}px ${p.stroke.color}`;
   }

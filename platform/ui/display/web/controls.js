@@ -200,7 +200,8 @@ function Menu({ node, ctx, style }) {
       class: 'menu-popup',
       role: 'menu',
       onPointerDown: (event) => event.stopPropagation(),
-      onClick: () => setOpen(false),
+      // Captured: an entry's own click handler stops the event on its way back up.
+      onClickCapture: () => setOpen(false),
     }, entries.map((entry) => renderNode(entry, ctx, 'v'))),
   ]);
 }

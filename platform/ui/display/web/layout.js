@@ -79,8 +79,19 @@ export function renderSpacer(node, ctx, style, axisName) {
   return element('div', node, 'spacer', style, null, { 'aria-hidden': 'true' });
 }
 
+// Whether a node lets taps through where it draws nothing: a layer's empty space, a shape drawn
+// only as a centred line, and a frame or padding around such content.
+export function passesTaps(node) {
+  if (!node || node.on?.tap) return false;
+  if (node.t === 'zstack') return true;
+  if (node.t === 'shape') return !!node.p?.stroke?.centred && !node.p?.fill;
+  if (node.t === 'frame' || node.t === 'padding') return passesTaps(node.c?.[0]);
+  return false;
+}
+
 export function renderFrame(node, ctx, style) {
   const p = node.p ?? {};
+  if (passesTaps(node)) style.pointerEvents = 'none';
   for (const key of ['width', 'height', 'minWidth', 'maxWidth', 'minHeight', 'maxHeight']) {
     if (isNumber(p[key])) style[key] = px(p[key]);
   }
@@ -95,6 +106,7 @@ export function renderFrame(node, ctx, style) {
 
 export function renderPadding(node, ctx, style) {
   const p = node.p ?? {};
+  if (passesTaps(node)) style.pointerEvents = 'none';
   style.padding = [p.top, p.trailing, p.bottom, p.leading].map((v) => px(v ?? 0)).join(' ');
   return single(node, ctx, style);
 }
@@ -150,12 +162,13 @@ export function renderScroll(node, ctx, style) {
 }
 
 // In a scroll area the content keeps its own length on the scrolling axis and takes the offered
-// length across it when it is flexible there.
+// length across it when it is flexible there. Content of a horizontal one that is flexible along
+// it is at least as wide as the area (a row centred in the area until it overflows).
 function fixScrollChild(vnode, child, horizontal) {
   if (!vnode || !vnode.props) return vnode;
   const style = vnode.props.style ?? (vnode.props.style = {});
   const x = child?.x ?? '';
-  style.flex = '0 0 auto';
+  style.flex = horizontal && x.includes('h') ? '1 0 auto' : '0 0 auto';
   if (horizontal ? x.includes('v') : x.includes('h')) style.alignSelf = 'stretch';
   return vnode;
 }

@@ -59,12 +59,12 @@ export function renderNode(node, ctx, axis) {
   const vnode = build(node, inner, style, axis);
   const tap = handler(node, 'tap');
   if (tap && !controls.has(node.t) && vnode && (typeof vnode.type === 'string' || vnode.type.passesProps)) {
-    addTapGesture(vnode, tap, inner);
+    addTapGesture(vnode, tap, inner, node.p?.label);
   }
   return vnode;
 }
 
-function addTapGesture(vnode, tap, ctx) {
+function addTapGesture(vnode, tap, ctx, label) {
   const fire = (event) => {
     event.stopPropagation();
     ctx.send(tap);
@@ -80,6 +80,7 @@ function addTapGesture(vnode, tap, ctx) {
     role: vnode.props.role ?? 'button',
     tabIndex: 0,
   });
+  if (typeof label === 'string' && !vnode.props['aria-label']) vnode.props['aria-label'] = label;
   vnode.props.style = { ...(vnode.props.style ?? {}), cursor: 'pointer' };
 }
 

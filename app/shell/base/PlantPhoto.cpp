@@ -1,0 +1,16 @@
+#include "app/shell/base/PlantPhoto.hpp"
+
+#include <cstdint>
+#include <span>
+
+namespace verdeo {
+
+bool plantPhotoDecodes(const AppEnvironment& environment, const Plant& plant) {
+  if (!plant.hasImageData()) return false;
+  return environment.photoChecks.decodes(plant.imageURL(), [&plant] {
+    const auto& bytes = plant.imageData();
+    return bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>();
+  });
+}
+
+}  // namespace verdeo

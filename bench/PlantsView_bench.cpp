@@ -1,0 +1,63 @@
+// The plants tab with 1,000 plants in a real store (a third each daily, weekly and monthly): the
+// rings with 1,000 icons above 1,000 cards.
+// - PlantsTabRedraw: a plant renamed, then one turn of the main queue: the live queries deliver,
+//   and the redraw builds the body, writes the wire text and publishes it.
+// - PlantsTabBodyAndWire: the body and its wire text alone, nothing having changed.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "app/plants/PlantsView.hpp"
+#include "app/testing/AppHarness.hpp"
+#include "platform/testing/TempDirectory.hpp"
+#include "platform/ui/TestHarness.hpp"
+
+namespace {
+
+using namespace verdeo;
+
+struct PlantsTab {
+  explicit PlantsTab(int plants) : app(dir.path()) {
+    const platform::Date now = app.h.clock().now();
+    for (int i = 0; i < plants; ++i) {
+      const auto frequency = std::array{CareFrequency::daily, CareFrequency::weekly,
+                                        CareFrequency::monthly}[std::size_t(i % 3)];
+      char name[32];
+      std::snprintf(name, sizeof name, "Plant %04d", i);
+      app.addPlant(name, frequency, now.addingSeconds(-86400.0 * (1 + i % 40)));
+    }
+    app.h.show([this] { return screen.body(); });
+  }
+  platform::testing::TempDirectory dir;
+  AppHarness app;
+  PlantsView screen{app.environment};
+};
+
+void PlantsTabRedraw(benchmark::State& state) {
+  PlantsTab tab(int(state.range(0)));
+  auto& h = tab.app.h;
+  Plant& middle = *tab.screen.plants()[tab.screen.plants().size() / 2];
+  const std::string name = middle.name();
+  long revision = h.runtime().revision();
+  bool renamed = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    renamed = !renamed;
+    middle.setName(renamed ? name + "b" : name);
+    state.ResumeTiming();
+    h.advance(0);
+  }
+  if (h.runtime().revision() - revision != state.iterations())
+    state.SkipWithError("not every redraw was published");
+  state.counters["tree_bytes"] = double(h.runtime().treeMessage().size());
+}
+BENCHMARK(PlantsTabRedraw)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void PlantsTabBodyAndWire(benchmark::State& state) {
+  PlantsTab tab(int(state.range(0)));
+  for (auto _ : state) tab.app.h.runtime().render();
+}
+BENCHMARK(PlantsTabBodyAndWire)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

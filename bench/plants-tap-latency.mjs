@@ -1,0 +1,50 @@
+// Tap to new frame on the plants tab in Chromium, with 1,000 plants: the release verdeo over a
+// store seeded with 1,000 plants (a third each daily, weekly and monthly), so that the rings carry
+// 1,000 icons above 1,000 cards. The taps alternate between the "Weekly" pill (333 cards stay)
+// and "All" (all 1,000 come back), each at a random moment within a frame, as a person's does;
+// the figures are until the new tree is in the DOM and until the frame that shows it. Run after
+// scripts/run has built the release preset:
+//   node bench/plants-tap-latency.mjs [taps]
+import { launchWithPlants, summary } from './latency.mjs';
+
+const taps = Number(process.argv[2] ?? 100);
+const plants = 1000;
+const frequencies = ['Daily', 'Weekly', 'Monthly'];
+const name = (i) => `Plant ${String(i).padStart(4, '0')}`;
+const { page, close } = await launchWithPlants(
+  Array.from({ length: plants }, (_, i) => ({ name: name(i), frequency: frequencies[i % 3] })));
+await page.getByRole('tab', { name: 'Plants' }).click();
+await page.getByText(name(plants - 1)).waitFor();
+const timings = await page.evaluate(async (count) => {
+  const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+  const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const pill = (title) => [...document.querySelectorAll('button')].find((b) => b.textContent === title);
+  const screen = document.getElementById('screen');
+  const dom = [];
+  const shown = [];
+  for (let i = 0; i < count; i++) {
+    await frame();
+    await pause(Math.random() * 14);
+    // A tree is drawn in one synchronous pass, so the first change seen is the whole new tree.
+    let updated = 0;
+    const changed = new Promise((resolve) => {
+      const observer = new MutationObserver(() => {
+        updated = performance.now();
+        observer.disconnect();
+        resolve();
+      });
+      observer.observe(screen, { attributes: true, characterData: true, childList: true, subtree: true });
+    });
+    const start = performance.now();
+    pill(i % 2 ? 'All' : 'Weekly').click();
+    await changed;
+    await frame();
+    dom.push(updated - start);
+    shown.push(performance.now() - start);
+  }
+  return { dom, shown, cards: document.querySelectorAll('[data-symbol="chevron.forward"]').length };
+}, taps);
+console.log(`${plants} plants; ${taps} taps alternating "Weekly" and "All" (${timings.cards} cards at the end)`);
+console.log(`tap to new tree in the DOM (ms): ${JSON.stringify(summary(timings.dom))}`);
+console.log(`tap to the frame showing it (ms): ${JSON.stringify(summary(timings.shown))}`);
+await close();
