@@ -38,16 +38,16 @@ std::filesystem::path journalFolder() {
 // A camera-like photo: a gradient under fine noise, which JPEG cannot squeeze, 1 MB or so at 0.8.
 platform::store::Bytes cameraPhoto(int seed) {
   platform::photos::Image image;
-  image.size = {1600, 1200};
-  image.rgb.resize(1600 * 1200 * 3);
+  image.size = {2000, 1500};
+  image.rgb.resize(2000 * 1500 * 3);
   std::mt19937 random(static_cast<unsigned>(seed));
   std::uniform_int_distribution<int> noise(-40, 40);
-  for (int y = 0; y < 1200; ++y)
-    for (int x = 0; x < 1600; ++x) {
-      std::uint8_t* p = image.rgb.data() + (static_cast<std::size_t>(y) * 1600 + x) * 3;
-      p[0] = static_cast<std::uint8_t>(std::clamp(x * 255 / 1600 + noise(random), 0, 255));
+  for (int y = 0; y < 1500; ++y)
+    for (int x = 0; x < 2000; ++x) {
+      std::uint8_t* p = image.rgb.data() + (static_cast<std::size_t>(y) * 2000 + x) * 3;
+      p[0] = static_cast<std::uint8_t>(std::clamp(x * 255 / 2000 + noise(random), 0, 255));
       p[1] = static_cast<std::uint8_t>(std::clamp(120 + seed * 7 + noise(random), 0, 255));
-      p[2] = static_cast<std::uint8_t>(std::clamp(y * 255 / 1200 + noise(random), 0, 255));
+      p[2] = static_cast<std::uint8_t>(std::clamp(y * 255 / 1500 + noise(random), 0, 255));
     }
   return platform::photos::encodeJpeg(image, 0.8).value();
 }
