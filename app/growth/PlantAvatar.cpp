@@ -2,6 +2,7 @@
 
 #include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/base/Palette.hpp"
+#include "app/shell/base/PlantPhoto.hpp"
 #include "platform/ui/Ui.hpp"
 
 namespace verdeo {
@@ -9,13 +10,7 @@ namespace verdeo {
 using namespace platform::ui;
 
 View PlantAvatar(const Plant& plant, const AppEnvironment& environment) {
-  // Read and decoded once per photo version; redrawn feeds only ask.
-  const bool decodes =
-      plant.hasImageData() && environment.photoChecks.decodes(plant.imageURL(), [&plant] {
-        const auto& bytes = plant.imageData();
-        return bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>();
-      });
-  if (decodes)
+  if (plantPhotoDecodes(environment, plant))
     return Image(URL{plant.imageURL()})
         .resizable()
         .scaledToFill()
