@@ -87,6 +87,9 @@ int run(const verdeo::CommandLine& line) {
   AppEntryManager appEntryManager(standardDefaults);
   platform::photos::DecodeCheckCache photoChecks;
   platform::widgetkit::WidgetCenter widgetCenter;
+  platform::photos::ThumbnailCache thumbnails(line.dataDirectory / "app" / "Thumbnails");
+  // A photo found not to decode while its thumbnail was asked for: the next tree shows it so.
+  thumbnails.setOnBroken([&queue] { queue.async([] {}); });
   AppEnvironment environment{
       {queue, clock, runtime, runtime.haptics(), localTime, userCalendar},
       context,
@@ -98,6 +101,7 @@ int run(const verdeo::CommandLine& line) {
       notificationManager,
       line.dataDirectory,
       widgetCenter,
+      thumbnails,
   };
   VerdeoApp app(environment);
 
@@ -106,7 +110,7 @@ int run(const verdeo::CommandLine& line) {
   platform::display::DisplayServer server(io, options);
   const BundleAssets assets(bundle.resourceDirectory() / "assets");
   server.setAssetResolver([&assets](std::string_view name) { return assets.read(name); });
-  server.addRoute("/store/", storeImageRoute(context));
+  server.addRoute("/store/", storeImageRoute(context, thumbnails));
   server.addRoute("/picked/", pickedPhotoRoute(runtime.pickedFiles()));
   userNotificationCenter.startDelivering([&](const platform::NotificationRequest& request) {
     runtime.systemLayer().showBanner(request.content.title, request.content.body);

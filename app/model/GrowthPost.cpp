@@ -39,4 +39,8 @@ std::string GrowthPost::imageURL() const {
   return "/store/GrowthPost/" + id().string() + "/imageData?v=" + std::to_string(bytesVersion());
 }
 
+std::string GrowthPost::photoKey() const {
+  return "GrowthPost-" + id().string();
+}
+
 }  // namespace verdeo

@@ -37,6 +37,8 @@ class GrowthPost final : public platform::store::Record {
   bool hasImageData() const { return hasBytes(kImageData); }
   // Where the display fetches the photo: "/store/GrowthPost/<id>/imageData?v=<n>".
   std::string imageURL() const;
+  // Names the photo in the thumbnail cache: "GrowthPost-<id>". A post's photo never changes.
+  std::string photoKey() const;
 
  private:
   GrowthPost();

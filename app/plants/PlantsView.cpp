@@ -1,24 +1,15 @@
 #include "app/plants/PlantsView.hpp"
 
+#include "app/growth/GrowthFeedView.hpp"
 #include "app/model/PlantSaving.hpp"
 #include "app/model/PlantStore.hpp"
 #include "app/plants/PlantDetailView.hpp"
 #include "app/plants/PlantViewContent.hpp"
-#include "app/shell/base/PlaceholderView.hpp"
 #include "platform/ui/Ui.hpp"
 
 namespace verdeo {
 
 using namespace platform::ui;
-
-namespace {
-
-// Where the toolbar's "Growth Feed" link leads.
-AnyScreen growthFeedDestination(const AppEnvironment& environment) {
-  return AnyScreen::make<PlaceholderView>(environment, "Growth Feed");
-}
-
-}  // namespace
 
 PlantsView::PlantsView(const AppEnvironment& environment)
     : navigationPath(
@@ -26,7 +17,7 @@ PlantsView::PlantsView(const AppEnvironment& environment)
           [&environment](const PlantsRoute& route, const Navigator<PlantsRoute>& navigator) {
             if (const auto* detail = std::get_if<PlantDetailRoute>(&route))
               return AnyScreen::make<PlantDetailView>(environment, detail->plant, navigator);
-            return growthFeedDestination(environment);
+            return AnyScreen::make<GrowthFeedView>(environment);
           }),
       env_(environment),
       plants_(queryPlantsByName(environment.modelContext)),

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/growth/GrowthFeedView.hpp"
 #include "app/model/PlantSaving.hpp"
 #include "app/plants/PlantDetailView.hpp"
 #include "app/testing/AppHarness.hpp"
@@ -194,6 +195,8 @@ TEST_P(PlantList, ACardOpensThePlantsPageAndTheToolbarTheGrowthFeed) {
   ASSERT_TRUE(app.h.pop());
   ASSERT_TRUE(app.h.tap(kind("button") && containing(text("Growth Feed"))));
   EXPECT_EQ(screen->navigationPath.routes(), std::vector<PlantsRoute>{GrowthFeedRoute{}});
+  ASSERT_NE(screen->navigationPath.top().as<GrowthFeedView>(), nullptr);
+  EXPECT_TRUE(app.h.exists(text("Add first photo of Fern")));
 }
 
 // A saved plant empties the path and a tenth of a second later puts it back: the pages are built

@@ -21,8 +21,34 @@ std::string imageContentType(const platform::store::Bytes& b) {
   return "application/octet-stream";
 }
 
-platform::display::RouteHandler storeImageRoute(platform::store::ModelContext& context) {
-  return [&context](const platform::display::RouteRequest& request)
+namespace {
+
+// The "side" of a query such as "v=3&side=300"; none when absent or not a whole number.
+std::optional<int> sideIn(std::string_view query) {
+  while (!query.empty()) {
+    auto amp = query.find('&');
+    std::string_view pair = query.substr(0, amp);
+    if (pair.starts_with("side=")) {
+      std::string_view digits = pair.substr(5);
+      if (digits.empty() || digits.size() > 4) return std::nullopt;
+      int side = 0;
+      for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        side = side * 10 + (c - '0');
+      }
+      return side;
+    }
+    if (amp == std::string_view::npos) break;
+    query.remove_prefix(amp + 1);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+platform::display::RouteHandler storeImageRoute(platform::store::ModelContext& context,
+                                                platform::photos::ThumbnailCache& thumbnails) {
+  return [&context, &thumbnails](const platform::display::RouteRequest& request)
              -> std::optional<platform::display::HttpReply> {
     if (request.method != "GET") return std::nullopt;
     std::string_view path = request.path;
@@ -38,7 +64,15 @@ platform::display::RouteHandler storeImageRoute(platform::store::ModelContext& c
     if (entity == "Plant") {
       if (auto plant = plantWithID(context, *id)) bytes = plant->imageData();
     } else if (entity == "GrowthPost") {
-      if (auto post = growthPostWithID(context, *id)) bytes = post->imageData();
+      auto post = growthPostWithID(context, *id);
+      if (!post) return std::nullopt;
+      if (auto side = sideIn(request.query)) {
+        auto thumbnail = thumbnails.squareThumbnail(
+            post->photoKey(), *side, [&post] { return post->bytesOnce(GrowthPost::kImageData); });
+        if (!thumbnail) return std::nullopt;
+        return platform::display::HttpReply{std::move(*thumbnail), "image/jpeg"};
+      }
+      bytes = post->bytesOnce(GrowthPost::kImageData);
     }
     if (!bytes || bytes->empty()) return std::nullopt;
     return platform::display::HttpReply{std::string(bytes->begin(), bytes->end()),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/photos/ThumbnailCache.hpp"
 #include "platform/store/ModelContext.hpp"
 #include "platform/ui/display/DisplayServer.hpp"
 
@@ -7,8 +8,12 @@ namespace verdeo {
 
 // Answers the display's image requests for stored photos: "Plant/<id>/imageData" and
 // "GrowthPost/<id>/imageData" (after the "/store/" prefix) give the record's bytes, loaded only
-// now; anything else, a record that is gone or one without a photo, is not found.
-platform::display::RouteHandler storeImageRoute(platform::store::ModelContext& context);
+// now; anything else, a record that is gone or one without a photo, is not found. A growth photo
+// asked for with "side=<pixels>" in the query is answered as a square thumbnail of that side
+// from `thumbnails`, made on the first request; its full bytes are read for that one use and not
+// kept, so a long feed never holds its photos in memory.
+platform::display::RouteHandler storeImageRoute(platform::store::ModelContext& context,
+                                                platform::photos::ThumbnailCache& thumbnails);
 
 // The media type of encoded image bytes by their signature (JPEG, PNG, GIF, WebP, HEIF), or
 // "application/octet-stream".

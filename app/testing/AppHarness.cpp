@@ -12,12 +12,13 @@ AppHarness::AppHarness(const std::filesystem::path& folder)
       center(h.queue()),
       bundle(folder),
       entry(defaults),
+      thumbnails(folder / "app" / "Thumbnails"),
       notifications(platform::UserNotificationCenter::defaultFile(folder), h.queue(), h.clock(),
                     [this] { return h.calendar().get(); }),
       notificationManager(notifications, h.queue(), [this] { return h.calendar().get(); }),
       dataDirectory(folder),
-      environment{h.environment(), store->mainContext(), center,        defaults,    bundle, entry,
-                  photoChecks,     notificationManager,  dataDirectory, widgetCenter} {
+      environment{h.environment(), store->mainContext(), center,        defaults,     bundle, entry,
+                  photoChecks,     notificationManager,  dataDirectory, widgetCenter, thumbnails} {
   showNotificationPermissionOn(h.runtime().systemLayer(), notifications);
 }
 

@@ -30,6 +30,7 @@ class AppHarness {
   platform::Bundle bundle;
   AppEntryManager entry;
   platform::photos::DecodeCheckCache photoChecks;
+  platform::photos::ThumbnailCache thumbnails;
   // Kept in <data-dir>/system/notifications.json; its permission question is the system layer's.
   platform::UserNotificationCenter notifications;
   NotificationManager notificationManager;

@@ -183,6 +183,18 @@ void ModelContext::loadBytes(Record& record, std::size_t attribute) {
   record.flags_[attribute].bytesLoaded = true;
 }
 
+std::optional<Bytes> ModelContext::readBytes(const Record& record, std::size_t attribute) {
+  EntityState* state = stateFor(record.entity());
+  if (!state) return std::nullopt;
+  ++bytesLoadCount_;
+  auto bytes = state->table.loadBytes(record.rowid_, attribute);
+  if (!bytes) {
+    logLine("Store: " + bytes.error().description);
+    return std::nullopt;
+  }
+  return std::move(*bytes);
+}
+
 bool ModelContext::hasChanges() const {
   return !inserted_.empty() || !updated_.empty() || !deleted_.empty();
 }

@@ -81,6 +81,7 @@ class ModelContext {
   Result<void> ensureLoaded(EntityState& state);
   void recordDidChange(Record& record, std::size_t attribute);
   void loadBytes(Record& record, std::size_t attribute);
+  std::optional<Bytes> readBytes(const Record& record, std::size_t attribute);
   void noteChange(EntityState& state);
   void scheduleAutosave();
   void deliverChanges();

@@ -234,10 +234,17 @@ TEST_F(StoreContext, BytesAreReadOnlyWhenAskedFor) {
   EXPECT_FALSE(list[0]->hasBytes(Note::kAttachment));
   EXPECT_FALSE(list[1]->isBytesLoaded(Note::kAttachment));
 
+  // Read for one use, the bytes stay in the store.
+  EXPECT_EQ(list[1]->bytesOnce(Note::kAttachment)->size(), 1u << 20);
+  EXPECT_EQ(list[0]->bytesOnce(Note::kAttachment), std::nullopt);
+  EXPECT_FALSE(list[1]->isBytesLoaded(Note::kAttachment));
+  EXPECT_EQ(context().bytesLoadCount(), 2u);
+
   auto version = list[1]->bytesVersion();
   EXPECT_EQ(list[1]->attachment()->size(), 1u << 20);
   EXPECT_EQ(list[1]->attachment()->size(), 1u << 20);
-  EXPECT_EQ(context().bytesLoadCount(), 1u);
+  EXPECT_EQ(list[1]->bytesOnce(Note::kAttachment)->size(), 1u << 20) << "the kept bytes";
+  EXPECT_EQ(context().bytesLoadCount(), 3u);
   EXPECT_EQ(list[1]->bytesVersion(), version);  // loading is not changing
 
   list[1]->setAttachment(std::nullopt);

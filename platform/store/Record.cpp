@@ -55,6 +55,13 @@ void Record::setValue(std::size_t attribute, Value value) {
   if (context_ && state_ != State::deleted) context_->recordDidChange(*this, attribute);
 }
 
+std::optional<Bytes> Record::bytesOnce(std::size_t attribute) const {
+  assert(attribute < values_.size());
+  if (!flags_[attribute].bytesLoaded && context_ && state_ == State::persisted)
+    return context_->readBytes(*this, attribute);
+  return std::get<std::optional<Bytes>>(values_[attribute]);
+}
+
 bool Record::hasBytes(std::size_t attribute) const {
   const auto& flags = flags_[attribute];
   if (flags.bytesLoaded)

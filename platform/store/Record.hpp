@@ -34,6 +34,10 @@ class Record : public std::enable_shared_from_this<Record> {
   // Assigns `attribute`; the value must be of the attribute's type.
   void setValue(std::size_t attribute, Value value);
 
+  // The bytes of a bytes attribute for one use, read from the store without keeping them in the
+  // record when they were not read yet: a server handing out thousands of photos once each keeps
+  // none of them. Absent when there are none or the read fails.
+  std::optional<Bytes> bytesOnce(std::size_t attribute) const;
   // Whether a bytes attribute holds bytes, answered without loading them.
   bool hasBytes(std::size_t attribute) const;
   bool isBytesLoaded(std::size_t attribute) const;

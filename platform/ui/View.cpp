@@ -303,6 +303,9 @@ View View::aspectRatio(double ratio, ContentMode mode) && {
   n.props.emplace_back(Prop::aspectRatio, ratio);
   n.props.emplace_back(Prop::contentMode,
                        std::string_view(mode == ContentMode::fill ? "fill" : "fit"));
+  // A view that takes the width it is offered takes its height from that width, so it no longer
+  // asks for all the height there is (a square grid cell in a scroll view keeps its height).
+  if ((n.flex & Flex::h) == Flex::h) n.flex = without(n.flex, Flex::v);
   return v;
 }
 

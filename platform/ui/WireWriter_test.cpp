@@ -91,6 +91,8 @@ TEST(WireWriter, FlexibilityFollowsWhatWantsTheSpace) {
       {"grid", LazyVGrid({GridItem::flexible()}, {}, {Text("a")}), Flex::h},
       {"padding passes its child's", Spacer().padding(), Flex::hv},
       {"nested stacks", VStack({HStack({Text("a"), Spacer()})}), Flex::h},
+      {"square as wide as offered", View(Color::red).aspectRatio(1), Flex::h},
+      {"aspect ratio of a fixed width", Circle().frame({.width = 9}).aspectRatio(1), Flex::v},
   };
   for (const Case& c : cases) EXPECT_EQ(c.view.flex(), c.expected) << c.what;
 }

@@ -8,6 +8,7 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/photos/DecodeCheckCache.hpp"
+#include "platform/photos/ThumbnailCache.hpp"
 #include "platform/store/ModelContext.hpp"
 #include "platform/ui/Environment.hpp"
 #include "platform/widgetkit/WidgetCenter.hpp"
@@ -30,6 +31,8 @@ struct AppEnvironment : platform::ui::Environment {
   const std::filesystem::path& dataDirectory;
   // Reload requests for the home screen's widgets.
   platform::widgetkit::WidgetCenter& widgetCenter;
+  // Square thumbnails of the growth photos, kept beside the store.
+  platform::photos::ThumbnailCache& thumbnails;
 };
 
 }  // namespace verdeo

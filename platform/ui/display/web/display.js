@@ -15,19 +15,6 @@ const hapticPatterns = {
   'notification:success': [12, 60, 24],
 };
 
-// The sheets and alerts presented inside `node`'s tree, not looking inside those themselves.
-function presentedWithin(node, found = []) {
-  (node.c ?? []).forEach((child, index) => {
-    if (!child || typeof child !== 'object') return;
-    if (node.t === 'presenting' && index > 0) {
-      if (child.t === 'sheet' || child.t === 'alert') found.push(child);
-      return;
-    }
-    presentedWithin(child, found);
-  });
-  return found;
-}
-
 export function start({ token, screen }) {
   let socket = null;
   let latest = null;
@@ -69,13 +56,7 @@ export function start({ token, screen }) {
     // own above the application's; their alert joins the window layer like any other.
     const system = message.system ? renderNode(message.system, ctx, 'fill') : null;
 
-    // What a sheet presents in turn (a sheet over a sheet) is drawn only when the sheet itself
-    // is, too late for this layer: gather it from the sheet's tree now, deepest last.
-    for (let i = 0; i < ctx.overlays.length; i++) {
-      const { node, ctx: at } = ctx.overlays[i];
-      for (const nested of presentedWithin(node)) ctx.overlays.push({ node: nested, ctx: at });
-    }
-    const overlays = presence.windowLayer(ctx.overlays).map(renderOverlay);
+    const overlays = presence.windowLayer(withNested(ctx.overlays)).map(renderOverlay);
     render(h(Fragment, null, [
       h('main', { key: 'root', class: 'root' }, content),
       system && h('div', { key: 'system', class: 'system-layer' }, system),
@@ -180,4 +161,32 @@ export function start({ token, screen }) {
   screen.addEventListener('click', (event) => presence.routeTap(event), true);
   document.addEventListener('visibilitychange', sendVisibility);
   connect();
+}
+
+// The window layer's presentations with those presented from inside them (a sheet opened from a
+// sheet, an alert of a sheet), each right above the one it comes from. A sheet's content is drawn
+// later than the layer is put together, so they are gathered from the tree here.
+function withNested(overlays) {
+  const all = [];
+  const add = (item) => {
+    all.push(item);
+    if (item.node.t === 'sheet') for (const child of item.node.c ?? []) collect(child, item.ctx);
+  };
+  const collect = (node, ctx) => {
+    if (!node || typeof node !== 'object' || node.t === 'sheet' || node.t === 'alert') return;
+    if (node.t === 'presenting') {
+      const [content, ...presented] = node.c ?? [];
+      collect(content, ctx);
+      for (const item of presented) if (item.t === 'sheet' || item.t === 'alert') add({ node: item, ctx });
+      return;
+    }
+    for (const child of node.c ?? []) collect(child, ctx);
+    if (node.t !== 'page') return;
+    for (const side of ['leading', 'trailing']) {
+      const items = node.p?.[side];
+      if (Array.isArray(items)) for (const item of items) collect(item, ctx);
+    }
+  };
+  for (const item of overlays) add(item);
+  return all;
 }

@@ -3,7 +3,12 @@
 // handler gets the identifier the server answers. A file over 25 MB is not sent: the picker says
 // so for a few seconds and nothing changes. A later choice simply sends a later event, so the
 // last photo chosen is the one the app keeps.
+//
+// With `mode: "square"` an editing step follows the upload (squareeditor.js): the person frames a
+// square of the photo, and the event carries that square as `crop`; skipping the step sends the
+// file alone, and cancelling sends `{cancelled: true}`.
 import { h } from 'preact';
+import { editSquare } from './squareeditor.js';
 import { useRef, useState } from 'preact/hooks';
 
 export const MAX_PHOTO_BYTES = 25 * 1024 * 1024;
@@ -29,7 +34,13 @@ function PhotoPicker({ node, ctx, style, renderLabel }) {
       const response = await fetch('/picked/', { method: 'POST', body: file, credentials: 'same-origin' });
       if (!response.ok) throw new Error(String(response.status));
       const { file: id } = await response.json();
-      ctx.send(change, { file: id });
+      if (node.p?.mode !== 'square') {
+        ctx.send(change, { file: id });
+        return;
+      }
+      const edit = await editSquare(`/picked/${id}`);
+      if (edit.cancelled) ctx.send(change, { cancelled: true });
+      else ctx.send(change, edit.crop ? { file: id, crop: edit.crop } : { file: id });
     } catch {
       say('The photo could not be loaded. Please try again.');
     }
