@@ -19,9 +19,17 @@
 #include <string>
 #include <vector>
 
-#if defined(__has_include) && __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+// The header is there with the compiler whether or not this build runs under a sanitizer; its
+// functions exist only when one is linked in.
+#if defined(__SANITIZE_ADDRESS__)
 #define VERDEO_HAVE_SANITIZER_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VERDEO_HAVE_SANITIZER_CALLBACK 1
+#endif
+#endif
+#ifdef VERDEO_HAVE_SANITIZER_CALLBACK
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 #include "fuzz/FuzzTarget.hpp"

@@ -60,7 +60,7 @@ test('the calendar pages a month ahead and lists the day selected there', async 
   if (count === 0) {
     await page.getByText(`You have no plants on ${medium}`).waitFor();
   } else {
-    assert.equal(await page.getByText(/^(Daily|Weekly|Monthly)$/).count(), count);
+    assert.equal(await page.getByText(/^(Daily|Weekly|Monthly)$/).filter({ visible: true }).count(), count);
   }
   assert.ok(await page.getByText(monthTitle(next), { exact: true }).isVisible(), 'selecting keeps the month');
   await page.screenshot({ path: path.join(resultsDir, 'calendar-next-month.png') });

@@ -42,22 +42,24 @@ test('step to tomorrow, mark a plant done, and find its care on disk within a se
   page.on('pageerror', (error) => problems.push(error.message));
   await page.goto(app.address);
   await page.getByText("Today's Care").waitFor();
+  // The other tabs keep their pages, hidden: the plant's row is looked for on this one.
+  const today = page.getByRole('region', { name: 'Activities' });
   // The sample's daily basil was cared for yesterday: due today, and tomorrow too.
-  await page.getByText('Basilico').waitFor();
+  await today.getByText('Basilico').waitFor();
   const before = storedLastCare('Basilico');
 
   await page.getByRole('button', { name: 'Next day' }).click();
   await page.getByText('Tomorrow', { exact: true }).waitFor();
   await page.getByText('Scheduled Care').waitFor();
   // The innermost box holding both the name and a "Done" button is the plant's row.
-  const row = page.locator('div')
+  const row = today.locator('div')
     .filter({ hasText: 'Basilico' })
     .filter({ has: page.getByRole('button', { name: 'Done' }) })
     .last();
   const done = row.getByRole('button', { name: 'Done' });
   const tapped = Date.now();
   await done.click();
-  await page.getByText('Basilico').waitFor({ state: 'detached', timeout: 5000 });
+  await today.getByText('Basilico').waitFor({ state: 'detached', timeout: 5000 });
   await page.screenshot({ path: path.join(resultsDir, 'today-after-done.png') });
 
   // Tomorrow at this time of day, written by automatic saving within a second of the care.

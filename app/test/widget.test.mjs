@@ -62,7 +62,7 @@ test('a daily plant shows on the medium widget a day after it was added', { skip
     await page.getByText('Tap to add a photo').waitFor();
     await page.getByText('Next', { exact: true }).click();
     await page.getByText('Care Frequency').waitFor();
-    await page.getByText('Daily', { exact: true }).click();
+    await page.getByRole('dialog').getByText('Daily', { exact: true }).click();
     await page.getByText('Next', { exact: true }).click();
     await page.getByText('Next', { exact: true }).click();
     await page.getByRole('button', { name: 'Save Plant' }).click();
@@ -85,7 +85,7 @@ test('a daily plant shows on the medium widget a day after it was added', { skip
   try {
     const page = await open(app.address);
     // The app's clock moved: the plant is due on its today screen.
-    await page.getByText('Ivy', { exact: true }).waitFor();
+    await page.getByRole('region', { name: 'Activities' }).getByText('Ivy', { exact: true }).waitFor();
     const home = await open(app.address.replace('/#token=', '/home#token='));
     await mediumWidget(home).getByText('Ivy', { exact: true }).waitFor();
     await mediumWidget(home).getByText('Today', { exact: true }).waitFor();

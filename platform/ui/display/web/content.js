@@ -45,9 +45,11 @@ export function renderImage(node, ctx, style) {
   // An asset the bundle does not have yet draws nothing, rather than the browser's broken picture.
   const hide = (event) => { event.currentTarget.style.visibility = 'hidden'; };
   const show = (event) => { event.currentTarget.style.visibility = ''; };
-  // Fetched as they near the screen: a feed of hundreds of photos asks for the few in view.
+  // Stored photos are fetched as they near the screen: a feed of hundreds of photos asks for the
+  // few in view. The bundle's own pictures are few and small, and come at once.
+  const loading = p.src?.startsWith('/store/') ? 'lazy' : 'eager';
   return element('img', node, cls, style, null, {
-    src: p.src, alt: name, draggable: false, loading: 'lazy', onError: hide, onLoad: show,
+    src: p.src, alt: name, draggable: false, loading, onError: hide, onLoad: show,
   });
 }
 
