@@ -46,7 +46,7 @@ await page.goto(address);
 await page.getByRole('tab', { name: 'Plants' }).click();
 const opened = performance.now();
 await page.getByText('Growth Feed').click();
-await page.getByText('1000 photos').or(page.getByText(/^\d+ photos$/)).first().waitFor();
+await page.getByText(/^\d+ photos$/).first().waitFor({ timeout: 180000 });
 console.log(`feed on screen after ${(performance.now() - opened).toFixed(0)} ms; verdeo at ${(kb('VmRSS') / 1024).toFixed(0)} MB`);
 
 const thumbnails = () => {
