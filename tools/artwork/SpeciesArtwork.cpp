@@ -64,11 +64,11 @@ void monstera(Sketch& s) {
               k.ellipse({side * w * 0.2, y + l * 0.06}, w * 0.035, l * 0.03, "000000");
           }
       }};
-  struct Spec {
+  struct LeafPlace {
     double angle, reach, size;
   };
-  for (const Spec& f : {Spec{-62, 52, 50}, Spec{60, 50, 52}, Spec{-24, 70, 56}, Spec{22, 66, 58},
-                        Spec{-2, 48, 46}}) {
+  for (const LeafPlace& f : {LeafPlace{-62, 52, 50}, LeafPlace{60, 50, 52}, LeafPlace{-24, 70, 56},
+                             LeafPlace{22, 66, 58}, LeafPlace{-2, 48, 46}}) {
     const Pt at = base + heading(f.angle) * f.reach;
     stem(s, arc(base, at, f.angle > 0 ? -0.08 : 0.08), 2.4, colour::stem);
     leaf(s, at + heading(f.angle) * -6, f.angle * 1.15, f.size, f.size * 0.95, tone::deep, style);
