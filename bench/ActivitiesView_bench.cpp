@@ -9,6 +9,7 @@
 
 #include "app/care/ActivitiesView.hpp"
 #include "app/testing/AppHarness.hpp"
+#include "bench/SpreadPlants.hpp"
 #include "platform/foundation/Log.hpp"
 #include "platform/testing/TempDirectory.hpp"
 #include "platform/ui/TestHarness.hpp"
@@ -22,13 +23,7 @@ using platform::ui::text;
 
 struct TodayWithPlants {
   explicit TodayWithPlants(int plants) : app(dir.path()) {
-    const platform::Date now = app.h.clock().now();
-    for (int i = 0; i < plants; ++i) {
-      const auto frequency = std::array{CareFrequency::daily, CareFrequency::weekly,
-                                        CareFrequency::monthly}[std::size_t(i % 3)];
-      app.addPlant("Plant " + std::to_string(i), frequency,
-                   now.addingSeconds(-86400.0 * (1 + i % 40)));
-    }
+    addSpreadPlants(app, plants);
     app.h.show([this] { return screen.body(); });
   }
   // The widget snapshot that every Done writes logs a line per plant; the figures are the output.

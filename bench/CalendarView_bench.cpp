@@ -12,6 +12,7 @@
 #include "app/care/CalendarView.hpp"
 #include "app/model/CareSchedule.hpp"
 #include "app/testing/AppHarness.hpp"
+#include "bench/SpreadPlants.hpp"
 #include "platform/testing/TempDirectory.hpp"
 #include "platform/ui/TestHarness.hpp"
 
@@ -23,12 +24,7 @@ using platform::ui::label;
 struct CalendarWithPlants {
   explicit CalendarWithPlants(int plants) : app(dir.path()) {
     const platform::Date now = app.h.clock().now();
-    for (int i = 0; i < plants; ++i) {
-      const auto frequency = std::array{CareFrequency::daily, CareFrequency::weekly,
-                                        CareFrequency::monthly}[std::size_t(i % 3)];
-      app.addPlant("Plant " + std::to_string(i), frequency,
-                   now.addingSeconds(-86400.0 * (1 + i % 40)));
-    }
+    addSpreadPlants(app, plants);
     screen = std::make_unique<CalendarView>(app.environment, now);
     app.h.show([this] { return screen->body(); });
   }

@@ -11,6 +11,7 @@
 
 #include "app/plants/PlantsView.hpp"
 #include "app/testing/AppHarness.hpp"
+#include "bench/SpreadPlants.hpp"
 #include "platform/testing/TempDirectory.hpp"
 #include "platform/ui/TestHarness.hpp"
 
@@ -20,14 +21,7 @@ using namespace verdeo;
 
 struct PlantsTab {
   explicit PlantsTab(int plants) : app(dir.path()) {
-    const platform::Date now = app.h.clock().now();
-    for (int i = 0; i < plants; ++i) {
-      const auto frequency = std::array{CareFrequency::daily, CareFrequency::weekly,
-                                        CareFrequency::monthly}[std::size_t(i % 3)];
-      char name[32];
-      std::snprintf(name, sizeof name, "Plant %04d", i);
-      app.addPlant(name, frequency, now.addingSeconds(-86400.0 * (1 + i % 40)));
-    }
+    addSpreadPlants(app, plants);
     app.h.show([this] { return screen.body(); });
   }
   platform::testing::TempDirectory dir;
