@@ -180,9 +180,12 @@ View ActivitiesView::toolbarSymbol(const char* symbol) const {
 }
 
 View ActivitiesView::body() const {
+  return navigationPath.view([this] { return today(); });
+}
+
+View ActivitiesView::today() const {
   const Navigator<ActivitiesRoute> navigator = navigationPath.navigator();
-  View root =
-      ScrollView({.showsIndicators = true},
+  return ScrollView({.showsIndicators = true},
                  VStack({.spacing = 16},
                         {
                             dayNavigator(),
@@ -213,8 +216,7 @@ View ActivitiesView::body() const {
                       .accessibilityLabel("Add Plant")),
           })
           .sheet(addPlant_)
-          .onAppear(action(this, &ActivitiesView::appear));
-  return navigationPath.view(std::move(root));
+      .onAppear(action(this, &ActivitiesView::appear));
 }
 
 void ActivitiesView::appear() {

@@ -51,6 +51,8 @@ class ActivitiesView {
   std::vector<std::shared_ptr<Plant>> duePlants() const;
 
  private:
+  // Today's care, the page at the root of the stack.
+  platform::ui::View today() const;
   platform::ui::View dayNavigator() const;
   platform::ui::View careSection() const;
   platform::ui::View toolbarSymbol(const char* symbol) const;

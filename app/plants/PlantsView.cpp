@@ -59,9 +59,12 @@ void PlantsView::refreshPlantList() {
 }
 
 View PlantsView::body() const {
+  return navigationPath.view([this] { return list(); });
+}
+
+View PlantsView::list() const {
   const auto plants = filteredPlants();
-  View root =
-      PlantViewContent{
+  return PlantViewContent{
           plants, binding(selectedFrequency), navigationPath.navigator(), background_, rings_, env_}
           .body()
           .toolbar({
@@ -83,8 +86,7 @@ View PlantsView::body() const {
                                         .accessibilityLabel("Add Plant")),
           })
           .sheet(addPlant_)
-          .onAppear(action(this, &PlantsView::appear));
-  return navigationPath.view(std::move(root));
+      .onAppear(action(this, &PlantsView::appear));
 }
 
 }  // namespace verdeo

@@ -44,6 +44,8 @@ class PlantsView {
   void addPlant();
 
  private:
+  // The list page at the root of the stack.
+  platform::ui::View list() const;
   void appear();
   void refreshPlantList();
 

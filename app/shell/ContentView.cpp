@@ -33,9 +33,10 @@ View ContentView::body() const {
                          action(this, [](ContentView& s, int tab) { s.selectTab(tab); }));
   return TabView(std::move(selection),
                  {
-                     {"Activities", "menucard.fill", activities_.body()},
-                     {"Plants", "leaf.fill", plants_.body()},
-                     {"Expert", "brain.fill", expertStack_.view(expert_.body())},
+                     {"Activities", "menucard.fill", [this] { return activities_.body(); }},
+                     {"Plants", "leaf.fill", [this] { return plants_.body(); }},
+                     {"Expert", "brain.fill",
+                      [this] { return expertStack_.view([this] { return expert_.body(); }); }},
                  },
                  colorFromHex(palette::brandGreen));
 }

@@ -27,9 +27,13 @@ View navigationStackNode(View root, std::vector<NavigationPage> pushed,
                          std::function<void(std::size_t depth)> pop) {
   std::vector<View> pages;
   pages.reserve(pushed.size() + 1);
-  pages.push_back(page(std::move(root), false));
+  auto shown = [](View content, bool backButton) {
+    return content.type() == NodeType::kept ? std::move(content)
+                                            : page(std::move(content), backButton);
+  };
+  pages.push_back(shown(std::move(root), false));
   for (NavigationPage& p : pushed)
-    pages.push_back(page(std::move(p.content), true).id("p" + std::to_string(p.serial)));
+    pages.push_back(shown(std::move(p.content), true).id("p" + std::to_string(p.serial)));
   View v = makeNode(NodeType::navstack, std::move(pages));
   const std::size_t depth = pushed.size();
   v.mutableNode().handlers.push_back({EventKind::pop, 0, [depth, pop](const Json& value) {

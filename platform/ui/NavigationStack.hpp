@@ -21,7 +21,8 @@ struct NavigationPage {
 };
 
 // The navstack node: a root page and the pushed pages, each a page node carrying its title and
-// toolbar; `pop` takes the new number of pushed pages.
+// toolbar; `pop` takes the new number of pushed pages. A page given as keptView() is not shown
+// now and was not built: the display keeps what it last drew of it.
 View navigationStackNode(View root, std::vector<NavigationPage> pushed,
                          std::function<void(std::size_t depth)> pop);
 
@@ -147,15 +148,24 @@ class NavigationStack {
     return state_->entries.empty() ? none : state_->entries.back().screen;
   }
 
-  View view(View root) const {
+  // The stack's tree over the root page that `root` builds. Only the top page is built: the ones
+  // beneath are not shown, and the display keeps what it last drew of them.
+  template <std::invocable Root>
+  View view(Root&& root) const {
+    const auto& entries = state_->entries;
     std::vector<NavigationPage> pushed;
-    pushed.reserve(state_->entries.size());
-    for (const Entry& e : state_->entries) pushed.push_back({e.serial, e.screen.body()});
-    return navigationStackNode(std::move(root), std::move(pushed),
+    pushed.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      pushed.push_back(
+          {entries[i].serial, i + 1 == entries.size() ? entries[i].screen.body() : keptView()});
+    return navigationStackNode(entries.empty() ? View(root()) : keptView(), std::move(pushed),
                                [weak = std::weak_ptr<State>(state_)](std::size_t depth) {
                                  if (auto state = weak.lock())
                                    state->removeLast(state->count() - depth);
                                });
+  }
+  View view(View root) const {
+    return view([&root] { return std::move(root); });
   }
 
  private:

@@ -239,8 +239,11 @@ TEST_F(RuntimeTest, ViewsInAHiddenTabOrUnderAPushedPageAreOffScreen) {
     if (pushed) pages.push_back({1, watched("detail")});
     return TabView(binding(tab),
                    {{"Activities", "menucard.fill",
-                     navigationStackNode(watched("today"), std::move(pages), [](std::size_t) {})},
-                    {"Plants", "leaf.fill", watched("plants")}},
+                     [&] {
+                       return navigationStackNode(watched("today"), std::move(pages),
+                                                  [](std::size_t) {});
+                     }},
+                    {"Plants", "leaf.fill", [&] { return watched("plants"); }}},
                    Color::green);
   });
   runtime.render();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,11 @@ namespace platform::ui {
 struct Tab {
   std::string title{};
   std::string symbol{};
-  View content{};
+  std::function<View()> content{};
 };
 
-// A tab bar over one page per tab. Choosing the tab already shown changes nothing.
+// A tab bar over one page per tab. Choosing the tab already shown changes nothing. Only the
+// selected tab's content is built; the display keeps what it last drew of the others.
 View TabView(Binding<int> selection, std::vector<Tab> tabs, Color accent);
 
 }  // namespace platform::ui

@@ -223,6 +223,9 @@ TEST(Navigation, PushPopAndRestore) {
   EXPECT_EQ(screen.stack.routes(), (std::vector<int>{2, 3}));
   EXPECT_TRUE(h.exists(text("Likes 0")));
   EXPECT_EQ(h.findAll(kind("page"), TestHarness::Scope::wholeTree).back().prop("backButton"), true);
+  EXPECT_FALSE(h.exists(text("Open 1"), TestHarness::Scope::wholeTree))
+      << "pages beneath the top are not built";
+  EXPECT_EQ(h.findAll(kind("kept"), TestHarness::Scope::wholeTree).size(), 2u);
 
   ASSERT_TRUE(h.pop());
   EXPECT_TRUE(h.exists(text("Likes 2"))) << "a page still on the path keeps its state";
@@ -472,8 +475,8 @@ struct ShellView {
                                  action(this, [](ShellView& s) { s.deleted = true; })}},
                                "Are you sure?");
     return TabView(tab,
-                   {{"Activities", "menucard.fill", Text("Today's Care")},
-                    {"Plants", "leaf.fill", std::move(settings)}},
+                   {{"Activities", "menucard.fill", [] { return Text("Today's Care"); }},
+                    {"Plants", "leaf.fill", [&settings] { return std::move(settings); }}},
                    Color::hex("1FC887"))
         .preferredColorScheme(ColorScheme::dark);
   }
@@ -484,7 +487,8 @@ TEST(Shell, TabsPlayAHapticOnlyWhenTheSelectionChanges) {
   ShellView screen(h.environment());
   h.show([&] { return screen.body(); });
   EXPECT_TRUE(h.exists(text("Today's Care")));
-  EXPECT_FALSE(h.exists(text("Delete"))) << "another tab's content cannot be reached";
+  EXPECT_FALSE(h.exists(text("Delete"), TestHarness::Scope::wholeTree))
+      << "another tab's content is not even built";
   ASSERT_TRUE(h.selectTab(1));
   ASSERT_TRUE(h.selectTab(1));
   ASSERT_TRUE(h.selectTab(0));

@@ -34,7 +34,8 @@ const char* name(NodeType type) {
       "clip",       "opacity",    "offset",      "safearea",   "button",     "toggle",
       "textfield",  "texteditor", "searchfield", "datepicker", "picker",     "menu",
       "link",       "tabview",    "navstack",    "page",       "sheet",      "alert",
-      "transition", "animated",   "presenting",  "photopicker", "fragment"};
+      "transition", "animated",   "presenting",  "photopicker", "kept",
+      "fragment"};
   return names[std::size_t(type)];
 }
 
@@ -157,6 +158,7 @@ Flex containerFlex(NodeType type, const std::vector<View>& children) {
     case NodeType::tabview:
     case NodeType::navstack:
     case NodeType::page:
+    case NodeType::kept:
       return Flex::hv;
     case NodeType::divider:
     case NodeType::textfield:
@@ -173,6 +175,10 @@ Flex containerFlex(NodeType type, const std::vector<View>& children) {
   Flex flex = type == NodeType::grid ? Flex::h : Flex::none;
   for (const View& child : children) flex = flex | childFlex(type, child);
   return flex;
+}
+
+View keptView() {
+  return makeNode(NodeType::kept);
 }
 
 View makeNode(NodeType type, std::vector<View> children) {

@@ -72,6 +72,7 @@ enum class NodeType : std::uint8_t {
   animated,
   presenting,
   photopicker,
+  kept,
   fragment
 };
 const char* name(NodeType type);
@@ -391,6 +392,9 @@ void putShapeProps(Node& node, const Shape& shape);
 
 // A node of `type` with `children`, splicing in ForEach rows and working out flexibility.
 View makeNode(NodeType type, std::vector<View> children = {});
+// Stands for content that is not shown now (a tab not selected, a page under the top of its
+// stack) and is not built: the display keeps what it last drew in its place.
+View keptView();
 // Flexibility of a container of `type` from its children.
 Flex containerFlex(NodeType type, const std::vector<View>& children);
 

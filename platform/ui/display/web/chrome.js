@@ -33,6 +33,8 @@ export function renderNavStack(node, ctx, style) {
     const pageCtx = Object.create(ctx);
     pageCtx.back = i > 0 && pop ? () => ctx.send(pop, i - 1) : null;
     pageCtx.hiddenPage = i !== last;
+    pageCtx.scope = `${ctx.scope}|page${pageCtx.hiddenPage ? 'hidden' : ''}${pageCtx.back ? `:${pop}:${i - 1}` : ''}`;
+    pageCtx.stack = ctx;
     return renderNode(page, pageCtx, 'z');
   }));
 }
@@ -51,21 +53,24 @@ export function renderPage(node, ctx, style) {
   style.alignSelf = 'stretch';
   style.justifySelf = 'stretch';
   const cls = `page${isFresh(ctx, node) && showBack ? ' entering' : ''}`;
+  // What the page shows does not depend on where the page sits in its stack: it is drawn as it
+  // was, and remembered, when the page goes under another or comes back to the top.
+  const inner = ctx.stack ?? ctx;
   const bar = barHeight === 0 ? null : h('div', { key: 'bar', class: 'page-bar' }, [
     rowHeight ? h('div', { key: 'row', class: 'bar-row' }, [
       h('div', { key: 'l', class: 'bar-side leading' }, [
         showBack && h('button', { key: 'back', type: 'button', class: 'back', 'aria-label': 'Back', onClick: ctx.back },
-          [renderNode({ t: 'symbol', id: `${node.id}:back`, p: { name: 'chevron.left' } }, ctx, 'none'), 'Back']),
-        ...leading.map((item) => renderNode(item, ctx, 'h')),
+          [renderNode({ t: 'symbol', id: `${node.id}:back`, p: { name: 'chevron.left' } }, inner, 'none'), 'Back']),
+        ...leading.map((item) => renderNode(item, inner, 'h')),
       ]),
       h('div', { key: 't', class: 'bar-title', role: 'heading', 'aria-level': 1 }, large ? '' : (p.title ?? '')),
-      h('div', { key: 'r', class: 'bar-side trailing' }, trailing.map((item) => renderNode(item, ctx, 'h'))),
+      h('div', { key: 'r', class: 'bar-side trailing' }, trailing.map((item) => renderNode(item, inner, 'h'))),
     ]) : null,
     large ? h('div', { key: 'large', class: 'large-title', role: 'heading', 'aria-level': 1 }, p.title) : null,
-    search.length ? h('div', { key: 'search', class: 'bar-search' }, search.map((item) => renderNode(item, ctx, 'single'))) : null,
+    search.length ? h('div', { key: 'search', class: 'bar-search' }, search.map((item) => renderNode(item, inner, 'single'))) : null,
   ]);
   const content = h('div', { key: 'content', class: 'page-content' },
-    (node.c ?? []).map((child) => renderNode(child, ctx, 'fill')));
+    (node.c ?? []).map((child) => renderNode(child, inner, 'fill')));
   return element('section', node, cls, style, [content, bar], {
     hidden: ctx.hiddenPage || undefined, 'aria-label': p.title || undefined,
   });

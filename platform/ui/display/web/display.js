@@ -3,7 +3,7 @@
 
 import { Fragment, h, render } from 'preact';
 import { animationTiming, Presence, renderNode, renderOverlay } from './render.js';
-import { readTree } from './wire.js';
+import { keepUnchanged, readTree } from './wire.js';
 import { notify } from './notify.js';
 import { showShareSheet } from './share.js';
 
@@ -20,7 +20,7 @@ export function start({ token, screen }) {
   let latest = null;
   let retry = 250;
   let animatingTimer = 0;
-  const presence = new Presence(() => latest && draw(latest, false));
+  const presence = new Presence(() => latest && draw(latest));
   // What tests and measurements read: the revision on screen and the haptics played.
   const state = { rev: 0, haptics: [], opened: [], shared: [], connected: false };
   window.verdeoDisplay = state;
@@ -38,9 +38,12 @@ export function start({ token, screen }) {
     }
   };
 
-  function draw(message, fresh) {
+  // Draws `message`; `previous`, when given, is the tree it follows (a new tree arrived), and
+  // views new since then enter, those gone leave.
+  function draw(message, previous) {
+    const fresh = previous !== undefined;
     const timing = fresh ? animationTiming(message.animation) : null;
-    if (fresh) presence.begin(message.root, timing);
+    if (fresh) presence.begin(message.root, previous?.root, timing);
     if (timing) {
       screen.style.setProperty('--d', `${timing.duration}s`);
       screen.style.setProperty('--e', timing.easing);
@@ -49,7 +52,7 @@ export function start({ token, screen }) {
       animatingTimer = setTimeout(() => screen.classList.remove('animating'), timing.duration * 1000 + 50);
     }
     const ctx = {
-      send, overlays: [], fresh: fresh ? presence.fresh : new Set(), timing, leaving: presence,
+      send, overlays: [], fresh: fresh ? presence.fresh : new Set(), timing, leaving: presence, scope: '',
     };
     const content = renderNode(message.root, ctx, 'fill');
     // The platform's own presentations (the notification question, banners) are a tree of their
@@ -123,10 +126,11 @@ export function start({ token, screen }) {
       return;
     }
     if (message.type === 'tree') {
-      readTree(message.root);
-      if (message.system) readTree(message.system);
+      const previous = latest;
+      message.root = keepUnchanged(readTree(message.root), previous?.root);
+      if (message.system) message.system = keepUnchanged(readTree(message.system), previous?.system);
       latest = message;
-      draw(message, true);
+      draw(message, previous);
     } else if (message.type === 'haptic') {
       haptic(message);
     } else if (message.type === 'openURL') {
@@ -147,12 +151,12 @@ export function start({ token, screen }) {
       retry = 250;
       state.connected = true;
       sendVisibility();
-      if (latest) draw(latest, false);
+      if (latest) draw(latest);
     });
     socket.addEventListener('message', receive);
     socket.addEventListener('close', () => {
       state.connected = false;
-      if (latest) draw(latest, false);
+      if (latest) draw(latest);
       setTimeout(connect, retry);
       retry = Math.min(retry * 2, 5000);
     });

@@ -158,19 +158,7 @@ export function renderScroll(node, ctx, style) {
   const cls = `scroll${horizontal ? ' horizontal' : ''}${p.indicators === false ? ' hide-indicators' : ''}`;
   return element('div', node, cls, style,
     h('div', { class: 'scroll-content' },
-      (node.c ?? []).map((child) => fixScrollChild(renderNode(child, ctx, 'none'), child, horizontal))));
-}
-
-// In a scroll area the content keeps its own length on the scrolling axis and takes the offered
-// length across it when it is flexible there. Content of a horizontal one that is flexible along
-// it is at least as wide as the area (a row centred in the area until it overflows).
-function fixScrollChild(vnode, child, horizontal) {
-  if (!vnode || !vnode.props) return vnode;
-  const style = vnode.props.style ?? (vnode.props.style = {});
-  const x = child?.x ?? '';
-  style.flex = horizontal && x.includes('h') ? '1 0 auto' : '0 0 auto';
-  if (horizontal ? x.includes('v') : x.includes('h')) style.alignSelf = 'stretch';
-  return vnode;
+      (node.c ?? []).map((child) => renderNode(child, ctx, horizontal ? 'scroll-h' : 'scroll'))));
 }
 
 export function renderList(node, ctx, style) {

@@ -8,7 +8,7 @@
 // the one the tree message carries (without either, views come and go at once). Sheets bring
 // their own. A view that leaves takes no input: it is inert while it plays.
 
-import { children, element, single } from './tree.js';
+import { children, element, forThisTreeOnly, single } from './tree.js';
 
 // Sheets slide down in this time whatever the change that closed them carries (display.css).
 const sheetTiming = { duration: 0.3, easing: 'ease-in' };
@@ -28,6 +28,8 @@ export function animationTiming(animation) {
 }
 
 export function renderTransition(node, ctx, style) {
+  // Entering, leaving and the tree's own animation are of this tree.
+  forThisTreeOnly();
   const p = node.p ?? {};
   const timing = animationTiming(p.animation) ?? ctx.timing;
   const kind = p.kind === 'slide' ? 'slide' : 'opacity';
@@ -51,27 +53,44 @@ export function renderAnimated(node, ctx, style) {
   return single(node, ctx, style);
 }
 
-function walk(node, parent, index, visit) {
-  if (!node || typeof node !== 'object') return;
-  visit(node, parent, index);
-  const kids = node.c ?? [];
-  for (let i = 0; i < kids.length; i++) walk(kids[i], node, i, visit);
-  const p = node.p;
-  if (p) {
-    for (const key of ['leading', 'trailing', 'search']) {
-      if (Array.isArray(p[key])) for (const item of p[key]) walk(item, node, -1, visit);
-    }
+const bars = ['leading', 'trailing', 'search'];
+
+// Walks what differs between `next` and `prev`, the same node in two trees (or `prev` missing: a
+// node the old tree did not have): a subtree that is the same object in both did not change
+// (wire.js keepUnchanged) and is skipped. Children are matched by id; `fresh(node)` hears every
+// node of `next` whose id the old tree did not have with that type, and `gone(child, index,
+// parent)` every child of a node kept with its type whose id left it or changed its type.
+function compare(next, prev, fresh, gone) {
+  if (next === prev) return;
+  const same = prev && prev.t === next.t;
+  if (!same) fresh(next);
+  const kids = next.c ?? [];
+  const old = prev?.c ?? [];
+  const byId = new Map();
+  for (const child of old) if (child && typeof child === 'object') byId.set(child.id, child);
+  for (const child of kids) {
+    if (!child || typeof child !== 'object') continue;
+    compare(child, byId.get(child.id), fresh, gone);
   }
+  for (const bar of bars) {
+    const items = next.p?.[bar];
+    if (!Array.isArray(items)) continue;
+    const oldItems = new Map((prev?.p?.[bar] ?? []).map((item) => [item?.id, item]));
+    for (const item of items) if (item && typeof item === 'object') compare(item, oldItems.get(item.id), fresh, gone);
+  }
+  if (!same) return;
+  const now = new Map();
+  for (const child of kids) if (child && typeof child === 'object') now.set(child.id, child.t);
+  old.forEach((child, index) => {
+    if (child && typeof child === 'object' && now.get(child.id) !== child.t) gone(child, index, prev);
+  });
 }
 
 export class Presence {
   constructor(redraw) {
     this.redraw = redraw;
-    this.ids = null;
     this.fresh = new Set();
     this.entering = new Map();
-    // What may leave, by id, as the previous tree had it: { node, parentId, parentType, index, layer }.
-    this.present = new Map();
     // Views leaving, by id: { node, parentId, index, layer, timing, rect? }.
     this.gone = new Map();
     // The context each window-layer view was last drawn in, so a leaving sheet looks as it did.
@@ -83,39 +102,34 @@ export class Presence {
     return until !== undefined && until > performance.now();
   }
 
-  // Called with each new tree before it is rendered, while the page still shows the old one.
-  begin(root, messageTiming) {
-    const ids = new Set();
-    const present = new Map();
-    walk(root, null, 0, (node, parent, index) => {
-      // A view replaced by another kind in the same place (often `empty`) counts as gone.
-      ids.add(`${node.id}|${node.t}`);
-      if (!parent || index < 0) return;
-      if (node.t === 'transition') {
-        present.set(node.id, { node, parentId: parent.id, parentType: parent.t, index, layer: 'inline' });
-      } else if (node.t === 'sheet' && parent.t === 'presenting') {
-        present.set(node.id, { node, parentId: parent.id, parentType: parent.t, index, layer: 'window' });
-      }
-    });
+  // Called with each new tree and the one it replaces before it is rendered, while the page still
+  // shows the old one. Views that may leave with an animation are transitions in their parent and
+  // sheets presented; a view replaced by another kind in the same place (often `empty`) counts
+  // as gone.
+  begin(root, prev, messageTiming) {
     this.fresh = new Set();
-    if (this.ids) for (const id of ids) if (!this.ids.has(id)) this.fresh.add(id);
     // An entering view keeps its entering animation until it ends, whatever redraws meanwhile.
     const now = performance.now();
     for (const [id, until] of this.entering) if (until <= now) this.entering.delete(id);
-    for (const [id, entry] of present) {
-      if (entry.layer !== 'inline' || !this.fresh.has(`${id}|transition`)) continue;
-      const timing = animationTiming(entry.node.p?.animation) ?? messageTiming;
-      if (timing) this.entering.set(id, now + timing.duration * 1000);
+    if (!prev) return;
+    const came = [];
+    compare(root, prev, (node) => {
+      this.fresh.add(`${node.id}|${node.t}`);
+      if (node.t === 'transition' || node.t === 'sheet') came.push(node);
+    }, (node, index, parent) => {
+      if (node.t === 'transition') {
+        this.leave(node.id, { node, parentId: parent.id, index, layer: 'inline' }, messageTiming);
+      } else if (node.t === 'sheet' && parent.t === 'presenting') {
+        this.leave(node.id, { node, parentId: parent.id, index, layer: 'window' }, messageTiming);
+      }
+    });
+    for (const node of came) {
+      // A view that comes back before it finished leaving simply stays.
+      this.gone.delete(node.id);
+      if (node.t !== 'transition') continue;
+      const timing = animationTiming(node.p?.animation) ?? messageTiming;
+      if (timing) this.entering.set(node.id, now + timing.duration * 1000);
     }
-
-    for (const [id, entry] of this.present) {
-      if (present.has(id) || !ids.has(`${entry.parentId}|${entry.parentType}`)) continue;
-      this.leave(id, entry, messageTiming);
-    }
-    // A view that comes back before it finished leaving simply stays.
-    for (const id of this.gone.keys()) if (present.has(id)) this.gone.delete(id);
-    this.ids = ids;
-    this.present = present;
   }
 
   leave(id, entry, messageTiming) {

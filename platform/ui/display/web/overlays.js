@@ -4,13 +4,15 @@
 
 import { h } from 'preact';
 import { useRef } from 'preact/hooks';
-import { element, handler, renderNode } from './tree.js';
+import { element, forThisTreeOnly, handler, renderNode } from './tree.js';
 import { applyStyle } from './style.js';
 
 export function renderPresenting(node, ctx, style) {
   const [content, ...presented] = node.c ?? [];
   for (const item of presented) {
-    if (item.t === 'sheet' || item.t === 'alert') ctx.overlays.push({ node: item, ctx });
+    if (item.t !== 'sheet' && item.t !== 'alert') continue;
+    ctx.overlays.push({ node: item, ctx });
+    forThisTreeOnly();
   }
   return element('div', node, 'single', style,
     content ? [renderNode(content, ctx, 'single')] : []);

@@ -30,6 +30,8 @@ Object.assign(builders, {
   grid: renderGrid,
   spacer: renderSpacer,
   empty: () => null,
+  // Content the app did not send because it is not shown, and the display never drew.
+  kept: () => null,
   text: renderText,
   symbol: renderSymbol,
   image: renderImage,

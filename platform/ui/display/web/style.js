@@ -114,5 +114,10 @@ export function applyStyle(node, style, ctx) {
   if (isNumber(s.lineSpacing)) next.lineSpacing = s.lineSpacing;
   if ('lineLimit' in s) next.lineLimit = s.lineLimit;
   if (s.disabled) next.disabled = true;
+  // What beneath draws differently for (not what CSS inherits) is part of the scope in which
+  // drawings are remembered.
+  if (s.colorScheme || isNumber(s.lineSpacing) || 'lineLimit' in s || s.disabled) {
+    next.scope = `${ctx.scope ?? ''}|${s.colorScheme ?? ''},${s.lineSpacing ?? ''},${s.lineLimit},${!!s.disabled}`;
+  }
   return next;
 }

@@ -2,7 +2,7 @@
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { readTree } from '../wire.js';
+import { keepUnchanged, readTree } from '../wire.js';
 
 test('ids, handlers and repeated objects come back as the display uses them', () => {
   const root = readTree({
@@ -29,4 +29,47 @@ test('ids, handlers and repeated objects come back as the display uses them', ()
   assert.deepEqual(page.p.trailing[0].on, { tap: '0.3.trailing0:tap' });
   assert.deepEqual(page.c[0].p.buttons, [{ label: 'OK', role: 'cancel', handler: '0.3.0:button.0' }]);
   assert.equal(readTree({ t: 'text', id: '@root' }).id, '@root');
+});
+
+test('a new tree keeps the objects of the one before wherever nothing changed', () => {
+  const tree = () => readTree({
+    t: 'tabview', p: { selection: 0 }, on: ['select'],
+    c: [
+      { t: 'vstack', c: [
+        { t: 'text', id: '@a', p: { text: 'Kelly' }, s: { color: 'white' } },
+        { t: 'text', id: '@b', p: { text: 'Zed' }, s: 0 },
+      ] },
+      { t: 'list', c: [{ t: 'section', p: { header: 'Plants' }, c: [{ t: 'text', p: { text: 'Lily' } }] }] },
+    ],
+  });
+  const first = tree();
+  const same = keepUnchanged(tree(), first);
+  assert.equal(same, first, 'an equal tree is the old one');
+
+  const second = tree();
+  second.c[0].c[1].p = { text: 'Zed 2' };
+  const kept = keepUnchanged(second, first);
+  assert.notEqual(kept, first);
+  assert.notEqual(kept.c[0], first.c[0], 'a node above a change is new');
+  assert.equal(kept.c[0].c[0], first.c[0].c[0], 'its unchanged children are the old ones');
+  assert.notEqual(kept.c[0].c[1], first.c[0].c[1]);
+  assert.equal(kept.c[1], first.c[1], 'an unchanged sibling subtree is the old one');
+
+  // A row that moved is found by its id; a row with another kind of view is new.
+  const third = tree();
+  third.c[0].c.reverse();
+  third.c[1].c[0].c[0].t = 'symbol';
+  const moved = keepUnchanged(third, first);
+  assert.equal(moved.c[0].c[1], first.c[0].c[0]);
+  assert.notEqual(moved.c[1].c[0].c[0], first.c[1].c[0].c[0]);
+});
+
+test('content the app did not send is what the display drew there before', () => {
+  const shown = readTree({ t: 'tabview', p: { selection: 0 }, c: [{ t: 'text', p: { text: 'Today' } }, { t: 'kept' }] });
+  assert.equal(keepUnchanged(shown, undefined).c[1].t, 'kept', 'never drawn: nothing to keep');
+  const other = keepUnchanged(readTree({ t: 'tabview', p: { selection: 1 }, c: [{ t: 'kept' }, { t: 'text', p: { text: 'Plants' } }] }), shown);
+  assert.equal(other.c[0], shown.c[0], 'the hidden tab keeps what it showed');
+  const back = keepUnchanged(readTree({ t: 'tabview', p: { selection: 0 }, c: [{ t: 'text', p: { text: 'Today' } }, { t: 'kept' }] }), other);
+  assert.equal(back.c[0], shown.c[0]);
+  assert.equal(back.c[1], other.c[1]);
 });
