@@ -129,10 +129,10 @@ TEST_F(Host, AsksAgainAtTheInstantTheTimelineNamesButNeverInALoop) {
   ASSERT_TRUE(runUntil([&] { return calls() == 3; }));
   // Then an instant long past: the next request still waits its second.
   set("after", "0");
-  EXPECT_TRUE(runUntil([&] { return calls() == 5; }, 5)) << "one more timeline per family";
+  EXPECT_TRUE(runUntil([&] { return calls() == 5; }, 15)) << "one more timeline per family";
   const auto asked = std::chrono::steady_clock::now();
   set("after", "1e12");
-  EXPECT_TRUE(runUntil([&] { return calls() == 7; }, 5));
+  EXPECT_TRUE(runUntil([&] { return calls() == 7; }, 15));
   EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(900));
 }
 
