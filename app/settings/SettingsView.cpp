@@ -129,7 +129,7 @@ View SettingsView::signatureSection() const {
 }
 
 View SettingsView::body() const {
-  return List({.style = ListStyle::insetGrouped, .hideBackground = true},
+  return List({.style = ListStyle::insetGrouped, .hideBackground = true, .topMargin = 8},
               {notificationsSection(), supportSection(), signatureSection()})
       .listRowBackground(colorFromHex(palette::cardSurface))
       .background(View(colorFromHex(palette::nightBackground)).ignoresSafeArea())

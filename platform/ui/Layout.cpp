@@ -88,6 +88,7 @@ View List(ListOptions o, std::vector<View> sections) {
   n.props.emplace_back(Prop::style,
                        std::string_view(o.style == ListStyle::plain ? "plain" : "insetGrouped"));
   if (o.hideBackground) n.props.emplace_back(Prop::hideBackground, true);
+  if (o.topMargin > 0) n.props.emplace_back(Prop::top, o.topMargin);
   return v;
 }
 

@@ -61,6 +61,8 @@ enum class ListStyle { plain, insetGrouped };
 struct ListOptions {
   ListStyle style = ListStyle::plain;
   bool hideBackground = false;
+  // Extra margin above the first section, inside the scrolling content.
+  double topMargin = 0;
 };
 View List(ListOptions options, std::vector<View> sections);
 View Section(std::optional<std::string> header, std::vector<View> rows);

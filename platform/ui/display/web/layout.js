@@ -156,14 +156,18 @@ export function renderScroll(node, ctx, style) {
   const p = node.p ?? {};
   const horizontal = p.axis === 'horizontal';
   const cls = `scroll${horizontal ? ' horizontal' : ''}${p.indicators === false ? ' hide-indicators' : ''}`;
+  // A scroll area takes keyboard focus, so that it scrolls from the keyboard even when nothing in
+  // it does.
   return element('div', node, cls, style,
     h('div', { class: 'scroll-content' },
-      (node.c ?? []).map((child) => renderNode(child, ctx, horizontal ? 'scroll-h' : 'scroll'))));
+      (node.c ?? []).map((child) => renderNode(child, ctx, horizontal ? 'scroll-h' : 'scroll'))),
+    { tabIndex: 0 });
 }
 
 export function renderList(node, ctx, style) {
   const p = node.p ?? {};
   const cls = `list ${p.style === 'plain' ? 'plain' : 'insetGrouped'}${p.hideBackground ? ' no-background' : ''}`;
+  if (isNumber(p.top)) style.paddingTop = px(p.top);
   return element('div', node, cls, style, (node.c ?? []).map((section) => {
     if (section.t !== 'section') {
       return h('div', { key: section.id, class: 'rows' },
