@@ -66,9 +66,6 @@ async function loadedPictures(page) {
   return found;
 }
 
-// The faults axe-core finds with pictures: one without a name that is not marked as decoration.
-const imageFaults = (faults) => faults.filter((fault) => /^(image-alt|role-img-alt|svg-img-alt):/.test(fault));
-
 // Screenshots of a long list at phone size, scrolled one screen at a time through `rows`.
 async function screenshotsThrough(page, rows, perScreen, stem) {
   const count = await rows.count();
@@ -124,7 +121,7 @@ test('the expert grid shows every catalogue record in its own picture', async ()
   await loadedPictures(page);
   await page.waitForTimeout(400);
   await page.screenshot({ path: path.join(resultsDir, 'artwork-expert-page.png') });
-  assert.deepEqual(imageFaults(await accessibilityFaults(page)), [], 'a record page');
+  assert.deepEqual(await accessibilityFaults(page), [], 'a record page');
   assert.deepEqual(problems, []);
   await page.close();
 });
