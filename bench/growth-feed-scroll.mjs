@@ -54,7 +54,10 @@ await page.getByText('Growth Feed').waitFor();
 const firstScreen = page.evaluate(() => new Promise((resolve) => {
   let tapped;
   document.addEventListener('click', () => { tapped = performance.now(); }, { capture: true, once: true });
+  // Rows the browser skips as far from the screen are passed over without measuring them, which
+  // would lay them out.
   const inView = () => [...document.querySelectorAll('img')].filter((img) => {
+    if (!img.checkVisibility({ contentVisibilityAuto: true })) return false;
     const box = img.getBoundingClientRect();
     return box.bottom > 0 && box.top < innerHeight && box.width > 0;
   });
@@ -97,8 +100,9 @@ async function scrollThrough(label) {
       return feed.scrollTop === before;
     });
     await page.waitForFunction(() => [...document.querySelectorAll('img')].every((img) => {
+      if (img.complete || !img.checkVisibility({ contentVisibilityAuto: true })) return true;
       const box = img.getBoundingClientRect();
-      return box.bottom < 0 || box.top > innerHeight || img.complete;
+      return box.bottom < 0 || box.top > innerHeight;
     }), null, { timeout: 120000 });
     steps += 1;
     if (done) break;
