@@ -1,11 +1,11 @@
 // The growth feed over a journal of years: 500 plants and 20,000 posts of real JPEG photos of
 // about 1 MB each. The journal is built once into a reusable data folder (VERDEO_GROWTH_JOURNAL,
 // by default build/growth-journal beside the build folders) and the time it took is printed;
-// later runs reuse it. Measured: opening the feed (its two live queries), building its tree
-// (body() alone, and the runtime's whole render to the wire text), and regrouping after a change.
-// Opening the feed reads no photo: the store's count of bytes reads is printed with each figure.
-// The display's side (thumbnails made and served while scrolling, resident memory) is measured by
-// bench/growth-feed-scroll.mjs on the same folder.
+// later runs reuse it. Measured: the posts' first load, opening the feed (its two live queries),
+// building its tree (body() alone, and the runtime's whole render to the wire text), and regrouping
+// after a change. Opening the feed reads no photo: the store's count of bytes reads is printed with
+// each figure. The display's side (thumbnails made and served while scrolling, resident memory) is
+// measured by bench/growth-feed-scroll.mjs on the same folder.
 
 #include <benchmark/benchmark.h>
 
@@ -112,6 +112,28 @@ struct Journal {
   Journal() : app((ensureJournal(), journalFolder())) {}
   verdeo::AppHarness app;
 };
+
+// The first load of the 20,000 posts in a process, as the feed's first opening does it: from the
+// store's index of everything but the photos, whatever the photos' size. The store's pages read
+// for it are printed (4 KB each).
+void GrowthPostsFirstLoad(benchmark::State& state) {
+  ensureJournal();
+  platform::ManualClock clock(platform::Date::fromUnixSeconds(1'600'000'000));
+  platform::VirtualMainQueue queue(clock);
+  std::int64_t pages = 0;
+  std::size_t posts = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = verdeo::openPlantStore(journalFolder() / "app" / "Verdeo.store", queue).value();
+    const auto before = store->pagesRead();
+    state.ResumeTiming();
+    posts = store->mainContext().count<verdeo::GrowthPost>().value();
+    pages = store->pagesRead() - before;
+  }
+  state.counters["posts"] = static_cast<double>(posts);
+  state.counters["pages read"] = static_cast<double>(pages);
+}
+BENCHMARK(GrowthPostsFirstLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void GrowthFeedOpen(benchmark::State& state) {
   Journal journal;

@@ -1,9 +1,12 @@
 // Scrolls the whole growth feed in Chromium over the journal that verdeo-bench builds (500 plants,
-// 20,000 posts of ~1 MB photos) and prints how long the scroll took and the release verdeo's
-// resident memory meanwhile (sampled from /proc, and its high-water mark). The first pass makes
-// the thumbnails the strips show (kept beside the store); a second pass reads them back. Run after
+// 20,000 posts of ~1 MB photos) and prints how long the first card and the first screen's photos
+// took to appear, how long the scroll took and the release verdeo's resident memory meanwhile
+// (sampled from /proc, and its high-water mark). The first pass makes the thumbnails the strips
+// show (kept beside the store); a second pass reads them back. Run after
 // build/release/bench/verdeo-bench --benchmark_filter=GrowthFeed has built the journal:
 //   node bench/growth-feed-scroll.mjs [data folder]
+// verdeo writes to the folder: the store's list index on its first opening, the thumbnails, and
+// the store's log files.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -44,10 +47,40 @@ const context = await chromium.launchPersistentContext(profile, {
 const page = await context.newPage();
 await page.goto(address);
 await page.getByRole('tab', { name: 'Plants' }).click();
-const opened = performance.now();
+await page.getByText('Growth Feed').waitFor();
+// Timed in the page, from the tap to the frame that draws the first card and then to the first
+// screen's photos, so that the waiting itself costs the page nothing (a locator's polling of a
+// page this large takes the main thread for hundreds of milliseconds).
+const firstScreen = page.evaluate(() => new Promise((resolve) => {
+  let tapped;
+  document.addEventListener('click', () => { tapped = performance.now(); }, { capture: true, once: true });
+  // Rows the browser skips as far from the screen are passed over without measuring them, which
+  // would lay them out.
+  const inView = () => [...document.querySelectorAll('img')].filter((img) => {
+    if (!img.checkVisibility({ contentVisibilityAuto: true })) return false;
+    const box = img.getBoundingClientRect();
+    return box.bottom > 0 && box.top < innerHeight && box.width > 0;
+  });
+  const observer = new MutationObserver((records) => {
+    const card = records.some((r) => [...r.addedNodes].some((n) => n.nodeType === 1 && / photos/.test(n.textContent)));
+    if (!card) return;
+    observer.disconnect();
+    requestAnimationFrame(() => setTimeout(() => {
+      const drawn = performance.now() - tapped;
+      const poll = () => {
+        const images = inView();
+        if (images.length && images.every((img) => img.complete)) resolve({ drawn, photos: performance.now() - tapped, count: images.length });
+        else setTimeout(poll, 20);
+      };
+      poll();
+    }));
+  });
+  observer.observe(document.body, { subtree: true, childList: true });
+}));
 await page.getByText('Growth Feed').click();
-await page.getByText(/^\d+ photos$/).first().waitFor({ timeout: 180000 });
-console.log(`feed on screen after ${(performance.now() - opened).toFixed(0)} ms; verdeo at ${(kb('VmRSS') / 1024).toFixed(0)} MB`);
+const first = await firstScreen;
+console.log(`first card drawn ${first.drawn.toFixed(0)} ms after the tap, its screen's ${first.count} photos ` +
+  `${first.photos.toFixed(0)} ms; verdeo at ${(kb('VmRSS') / 1024).toFixed(0)} MB`);
 
 const thumbnails = () => {
   const folder = path.join(dataDir, 'app', 'Thumbnails');
@@ -67,8 +100,9 @@ async function scrollThrough(label) {
       return feed.scrollTop === before;
     });
     await page.waitForFunction(() => [...document.querySelectorAll('img')].every((img) => {
+      if (img.complete || !img.checkVisibility({ contentVisibilityAuto: true })) return true;
       const box = img.getBoundingClientRect();
-      return box.bottom < 0 || box.top > innerHeight || img.complete;
+      return box.bottom < 0 || box.top > innerHeight;
     }), null, { timeout: 120000 });
     steps += 1;
     if (done) break;

@@ -100,6 +100,31 @@ TEST_F(Feed, ThumbnailsComeFromTheCacheAndAPhotoThatDoesNotDecodeShowsTheLeaf) {
   EXPECT_EQ(h.findAll(symbol("leaf.fill")).size(), 3u) << "two posts and Fern's own picture";
 }
 
+TEST_F(Feed, AvatarsAreThumbnailsOfTheirCircleAndABrokenPhotoIsALeafOnceFoundOut) {
+  auto fern = plant("Fern");
+  fern->setImageData(testing::photoOf({400, 300}));
+  auto oak = plant("Oak");
+  oak->setImageData(testing::Bytes{0xFF, 0xD8, 0xFF, 0xE0, 0, 0});
+  ASSERT_TRUE(app.context().save());
+  // Started afresh on the same folder, the feed is drawn without reading a photo.
+  AppHarness again{dir.path()};
+  GrowthFeedView feed(again.environment);
+  again.h.show([&] { return feed.body(); });
+  auto avatars = again.h.findAll(kind("image"));
+  ASSERT_EQ(avatars.size(), 2u);
+  EXPECT_EQ(avatars[0].prop("src"), feed.plants()[0]->imageURL() + "&side=120");
+  EXPECT_EQ(again.context().bytesLoadCount(), 0u);
+
+  const Plant& broken = *feed.plants()[1];
+  EXPECT_FALSE(again.thumbnails
+                   .squareThumbnail(broken.photoKey(), 120,
+                                    [&] { return broken.bytesOnce(Plant::kImageData); })
+                   .ok());
+  again.h.render();
+  EXPECT_EQ(again.h.findAll(kind("image")).size(), 1u);
+  EXPECT_EQ(again.h.findAll(symbol("leaf.fill")).size(), 1u);
+}
+
 TEST_F(Feed, PostsOfADeletedPlantAreKeptButShownNowhereAndARenameKeepsOldNames) {
   auto fern = plant("Fern");
   auto ivy = plant("Ivy");

@@ -10,8 +10,8 @@ namespace verdeo {
 using namespace platform::ui;
 
 View PlantAvatar(const Plant& plant, const AppEnvironment& environment) {
-  if (plantPhotoDecodes(environment, plant))
-    return Image(URL{plant.imageURL()})
+  if (plantThumbnailShows(environment, plant))
+    return Image(URL{thumbnailURL(plant.imageURL(), 40)})
         .resizable()
         .scaledToFill()
         .frame({.width = 40, .height = 40})

@@ -7,7 +7,8 @@
 namespace verdeo {
 
 // The growth journal's 40-point picture of a plant: its photo filled and clipped to a circle, or
-// without one (or one that does not decode) a "283723" circle with "leaf.fill" at 16 points.
+// without one (or one that does not decode) a "283723" circle with "leaf.fill" at 16 points. The
+// photo comes as a thumbnail of the avatar's size; building the picture reads no photo.
 platform::ui::View PlantAvatar(const Plant& plant, const AppEnvironment& environment);
 
 }  // namespace verdeo

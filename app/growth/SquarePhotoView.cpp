@@ -1,9 +1,8 @@
 #include "app/growth/SquarePhotoView.hpp"
 
-#include <cmath>
-
 #include "app/shell/base/ColorFromHex.hpp"
 #include "app/shell/base/Palette.hpp"
+#include "app/shell/base/PlantPhoto.hpp"
 #include "platform/ui/Ui.hpp"
 
 namespace verdeo {
@@ -32,7 +31,7 @@ bool showsGrowthPhoto(const GrowthPost& post, const AppEnvironment& environment)
 }
 
 std::string growthThumbnailURL(const GrowthPost& post, double points) {
-  return post.imageURL() + "&side=" + std::to_string(static_cast<int>(std::ceil(points * 3)));
+  return thumbnailURL(post.imageURL(), points);
 }
 
 View SquarePhotoView::body() const {

@@ -78,4 +78,8 @@ std::string Plant::imageURL() const {
   return "/store/Plant/" + id().string() + "/imageData?v=" + std::to_string(bytesVersion());
 }
 
+std::string Plant::photoKey() const {
+  return "Plant-" + id().string();
+}
+
 }  // namespace verdeo

@@ -92,6 +92,9 @@ class Plant final : public platform::store::Record {
   // Where the display fetches the photo: "/store/Plant/<id>/imageData?v=<n>". The version
   // changes with every new photo, so a cached image is never shown for a changed one.
   std::string imageURL() const;
+  // Names the photo in the thumbnail cache: "Plant-<id>". Its thumbnails are forgotten when the
+  // photo is replaced.
+  std::string photoKey() const;
 
  private:
   Plant();

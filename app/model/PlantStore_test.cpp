@@ -66,7 +66,7 @@ struct PlantStoreTest : ::testing::Test {
 TEST_F(PlantStoreTest, SchemaIsTheTwoTablesInFieldOrder) {
   RawDatabase raw(path);
   EXPECT_EQ(raw.rows("SELECT name FROM sqlite_schema"),
-            (std::vector<std::string>{"Plant", "GrowthPost"}));
+            (std::vector<std::string>{"Plant", "Plant_list", "GrowthPost", "GrowthPost_list"}));
   // cid|name|type|notnull|dflt_value|pk: no defaults, no constraints, no key but the rowid.
   EXPECT_EQ(raw.rows("PRAGMA table_info(Plant)"),
             (std::vector<std::string>{
@@ -80,8 +80,10 @@ TEST_F(PlantStoreTest, SchemaIsTheTwoTablesInFieldOrder) {
             (std::vector<std::string>{"0|id|TEXT|0|NULL|0", "1|plantID|TEXT|0|NULL|0",
                                       "2|imageData|BLOB|0|NULL|0", "3|caption|TEXT|0|NULL|0",
                                       "4|dateCreated|REAL|0|NULL|0", "5|plantName|TEXT|0|NULL|0"}));
-  EXPECT_TRUE(raw.rows("PRAGMA index_list(Plant)").empty());
-  EXPECT_TRUE(raw.rows("PRAGMA index_list(GrowthPost)").empty());
+  // seq|name|unique|origin|partial: only the index that lists the rows without their photos.
+  EXPECT_EQ(raw.rows("PRAGMA index_list(Plant)"), std::vector<std::string>{"0|Plant_list|0|c|0"});
+  EXPECT_EQ(raw.rows("PRAGMA index_list(GrowthPost)"),
+            std::vector<std::string>{"0|GrowthPost_list|0|c|0"});
 }
 
 TEST_F(PlantStoreTest, EveryFieldSurvivesAReopenAsStoredText) {

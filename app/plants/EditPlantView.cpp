@@ -128,9 +128,12 @@ PlantEdits EditPlantView::edits() const {
 
 void EditPlantView::save() {
   const PlantSaveMode mode = isEditing() ? PlantSaveMode::edit : PlantSaveMode::add;
+  const bool photoReplaced = isEditing() && plant_->imageData() != imageData;
   PlantSaveOutcome outcome =
       savePlant(env_.modelContext, mode, isEditing() ? plant_ : unsavedNewPlant_, edits(),
                 env_.clock.now(), env_.notificationManager, env_.notificationCenter);
+  // Thumbnails are kept by the plant's id: the old photo's must not stand for the new one.
+  if (photoReplaced) env_.thumbnails.forget(plant_->photoKey());
   if (!outcome.ok()) {
     // Everything typed stays, and so does the new plant's record, so that another "Save Plant"
     // can store it once the cause is gone.

@@ -391,6 +391,39 @@ TEST_F(Editor, AChosenPhotoIsKeptByteForByteAndCanBeRemoved) {
   EXPECT_EQ(stored()[0]->imageData(), jpeg);
 }
 
+TEST_F(Editor, AReplacedPhotoHasItsThumbnailsMadeAgainAndAKeptOneKeepsThem) {
+  auto photo = [](std::uint8_t shade) {
+    platform::photos::Image pixels{{8, 8}, std::vector<std::uint8_t>(8 * 8 * 3, shade)};
+    return platform::photos::encodeJpeg(pixels, 0.8).value();
+  };
+  for (bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "replaced" : "kept");
+    auto plant = storedPlant(replaced ? "Ivy" : "Fern", "Monstera", false);
+    plant->setImageData(photo(0x40));
+    ASSERT_TRUE(app.context().save());
+    auto thumbnail = [&] {
+      return app.thumbnails
+          .squareThumbnail(plant->photoKey(), 120,
+                           [&] { return plant->bytesOnce(Plant::kImageData); })
+          .value();
+    };
+    const std::string before = thumbnail();
+    const std::size_t made = app.thumbnails.madeCount();
+
+    open(plant);
+    nextTimes(1);
+    if (replaced) {
+      ASSERT_TRUE(app.h.pickPhoto(label("Plant photo"), photo(0xC0))) << app.h.lastError();
+    }
+    nextTimes(3);
+    ASSERT_TRUE(app.h.tap(label("Save Plant"))) << app.h.lastError();
+    app.h.advance(1);
+
+    EXPECT_EQ(thumbnail() != before, replaced);
+    EXPECT_EQ(app.thumbnails.madeCount(), made + (replaced ? 1 : 0));
+  }
+}
+
 TEST_F(Editor, OfTwoPhotosChosenQuicklyTheLastChosenWins) {
   auto& editor = open();
   editor.currentStep = OnboardingStep::appearance;

@@ -46,6 +46,7 @@ void PlantDetailView::edit() {
 
 void PlantDetailView::deleteConfirmed() {
   deletePlant(env_.modelContext, plant_, env_.notificationManager);
+  env_.thumbnails.forget(plant_->photoKey());
   navigationPath_.removeAll();
   dismiss();
 }

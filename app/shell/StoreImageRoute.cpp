@@ -60,20 +60,28 @@ platform::display::RouteHandler storeImageRoute(platform::store::ModelContext& c
       return std::nullopt;
     auto id = platform::Uuid::parse(rest.substr(0, 36));
     if (!id) return std::nullopt;
-    std::optional<platform::store::Bytes> bytes;
+    std::shared_ptr<platform::store::Record> record;
+    std::string photoKey;
+    std::size_t attribute = 0;
     if (entity == "Plant") {
-      if (auto plant = plantWithID(context, *id)) bytes = plant->imageData();
+      auto plant = plantWithID(context, *id);
+      if (plant) photoKey = plant->photoKey();
+      record = std::move(plant);
+      attribute = Plant::kImageData;
     } else if (entity == "GrowthPost") {
       auto post = growthPostWithID(context, *id);
-      if (!post) return std::nullopt;
-      if (auto side = sideIn(request.query)) {
-        auto thumbnail = thumbnails.squareThumbnail(
-            post->photoKey(), *side, [&post] { return post->bytesOnce(GrowthPost::kImageData); });
-        if (!thumbnail) return std::nullopt;
-        return platform::display::HttpReply{std::move(*thumbnail), "image/jpeg"};
-      }
-      bytes = post->bytesOnce(GrowthPost::kImageData);
+      if (post) photoKey = post->photoKey();
+      record = std::move(post);
+      attribute = GrowthPost::kImageData;
     }
+    if (!record) return std::nullopt;
+    if (auto side = sideIn(request.query)) {
+      auto thumbnail =
+          thumbnails.squareThumbnail(photoKey, *side, [&] { return record->bytesOnce(attribute); });
+      if (!thumbnail) return std::nullopt;
+      return platform::display::HttpReply{std::move(*thumbnail), "image/jpeg"};
+    }
+    auto bytes = record->bytesOnce(attribute);
     if (!bytes || bytes->empty()) return std::nullopt;
     return platform::display::HttpReply{std::string(bytes->begin(), bytes->end()),
                                         imageContentType(*bytes)};

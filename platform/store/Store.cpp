@@ -89,4 +89,10 @@ Result<std::int64_t> Store::pageCount() {
   return std::int64_t{sqlite3_column_int64(statement->get(), 0)};
 }
 
+std::int64_t Store::pagesRead() const {
+  int current = 0, highWater = 0;
+  sqlite3_db_status(db_.get(), SQLITE_DBSTATUS_CACHE_MISS, &current, &highWater, 0);
+  return current;
+}
+
 }  // namespace platform::store

@@ -36,6 +36,9 @@ class Store {
   Result<void> limitPageCount(std::int64_t pages);
   // The number of pages the file holds now.
   Result<std::int64_t> pageCount();
+  // How many pages were read from the file (or its log) since it was opened, for tests and
+  // benchmarks that show what a read costs.
+  std::int64_t pagesRead() const;
 
  private:
   struct CloseConnection {

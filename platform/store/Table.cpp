@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/Log.hpp"
@@ -68,6 +69,26 @@ Error bindError(std::string_view what, int rc) {
   return Error{std::string(what) + ": " + sqlite3_errstr(rc)};
 }
 
+// A row's values after a large blob sit behind the blob's chain of overflow pages, which SQLite
+// follows page by page to reach them: listing a table of photos would read every photo. An index
+// of every value but the bytes (and whether there are any) answers a list on its own, from a few
+// pages for thousands of rows. Made here for a table that has rows already, it reads them all
+// this one time. Answers the index's name, or none when it cannot be made: lists then read the
+// table itself.
+std::optional<std::string> openListIndex(sqlite3* db, const Entity& entity,
+                                         const std::string& listed) {
+  const std::string index = entity.name + "_list";
+  auto create =
+      Statement::prepare(db, "CREATE INDEX IF NOT EXISTS " + quoteIdentifier(index) + " ON " +
+                                 quoteIdentifier(entity.name) + " (" + listed + ")");
+  if (!create || create->step() != SQLITE_DONE) {
+    logLine("Store: cannot index " + entity.name +
+            " for its lists: " + (create ? create->errorMessage() : create.error().description));
+    return std::nullopt;
+  }
+  return index;
+}
+
 }  // namespace
 
 Result<bool> Table::check(sqlite3* db, const Entity& entity) {
@@ -94,7 +115,8 @@ Result<Table> Table::open(sqlite3* db, const Entity& entity, bool create) {
   const std::string name = quoteIdentifier(entity.name);
 
   std::string createTable = "CREATE TABLE " + name + " (";
-  std::string columns, placeholders, listColumns = "rowid";
+  std::string columns, placeholders, listed;
+  bool hasBytes = false;
   for (std::size_t i = 0; i < entity.attributes.size(); ++i) {
     const auto& attribute = entity.attributes[i];
     const std::string column = quoteIdentifier(attribute.name);
@@ -102,9 +124,10 @@ Result<Table> Table::open(sqlite3* db, const Entity& entity, bool create) {
     createTable += separator + column + " " + columnType(attribute.type);
     columns += separator + column;
     placeholders += separator + "?";
+    hasBytes = hasBytes || attribute.type == AttributeType::bytes;
     // SQLite answers length() of a blob from the record header, without reading the bytes.
-    listColumns +=
-        ", " +
+    listed +=
+        separator +
         (attribute.type == AttributeType::bytes ? "length(" + column + ") IS NOT NULL" : column);
   }
   createTable += ")";
@@ -115,14 +138,20 @@ Result<Table> Table::open(sqlite3* db, const Entity& entity, bool create) {
       return stepError("Cannot create the table " + entity.name, *statement);
   }
 
+  std::string listSource = name;
+  if (hasBytes) {
+    if (auto index = openListIndex(db, entity, listed))
+      listSource += " INDEXED BY " + quoteIdentifier(*index);
+  }
+
   auto prepare = [&](Statement& into, const std::string& sql) -> Result<void> {
     auto statement = Statement::prepare(db, sql);
     if (!statement) return statement.error();
     into = std::move(*statement);
     return {};
   };
-  Result<void> ok =
-      prepare(table.selectAll_, "SELECT " + listColumns + " FROM " + name + " ORDER BY rowid");
+  Result<void> ok = prepare(table.selectAll_,
+                            "SELECT rowid, " + listed + " FROM " + listSource + " ORDER BY rowid");
   if (ok)
     ok = prepare(table.insert_,
                  "INSERT INTO " + name + " (" + columns + ") VALUES (" + placeholders + ")");

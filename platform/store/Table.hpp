@@ -16,7 +16,8 @@ namespace platform::store {
 
 // The SQL side of one entity: its table and the prepared statements that read and write it.
 // The table has one column per attribute, in attribute order, and nothing else; rows are told
-// apart and kept in store order by SQLite's own rowid.
+// apart and kept in store order by SQLite's own rowid. An entity with bytes also has an index
+// "<name>_list" of everything else, from which its rows are listed.
 class Table {
  public:
   // One stored row as read for a list: every value except the bytes, which stay absent and are

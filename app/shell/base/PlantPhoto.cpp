@@ -1,5 +1,6 @@
 #include "app/shell/base/PlantPhoto.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -11,6 +12,14 @@ bool plantPhotoDecodes(const AppEnvironment& environment, const Plant& plant) {
     const auto& bytes = plant.imageData();
     return bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>();
   });
+}
+
+std::string thumbnailURL(const std::string& imageURL, double points) {
+  return imageURL + "&side=" + std::to_string(static_cast<int>(std::ceil(points * 3)));
+}
+
+bool plantThumbnailShows(const AppEnvironment& environment, const Plant& plant) {
+  return plant.hasImageData() && !environment.thumbnails.isKnownBroken(plant.photoKey());
 }
 
 }  // namespace verdeo

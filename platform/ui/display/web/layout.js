@@ -34,7 +34,8 @@ export function cornerRadius(p) {
   return '0';
 }
 
-export function stack(direction) {
+// A lazy stack's class adds `lazy`: the browser lays out and paints only the rows near the screen.
+export function stack(direction, lazy = false) {
   return (node, ctx, style) => {
     const p = node.p ?? {};
     const spacing = p.spacing ?? 8;
@@ -42,8 +43,8 @@ export function stack(direction) {
     style.gap = px(spacing);
     if (direction === 'v') style.alignItems = horizontal;
     else style.alignItems = vertical;
-    return element('div', node, direction === 'v' ? 'vstack' : 'hstack', style,
-      children(node, ctx, direction));
+    const cls = `${direction === 'v' ? 'vstack' : 'hstack'}${lazy ? ' lazy' : ''}`;
+    return element('div', node, cls, style, children(node, ctx, direction));
   };
 }
 

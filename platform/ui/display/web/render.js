@@ -23,7 +23,7 @@ import { renderPhotoPicker } from './photopicker.js';
 
 Object.assign(builders, {
   vstack: stack('v'),
-  lazyvstack: stack('v'),
+  lazyvstack: stack('v', true),
   hstack: stack('h'),
   lazyhstack: stack('h'),
   zstack: renderZStack,
