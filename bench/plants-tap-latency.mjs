@@ -1,7 +1,8 @@
 // Tap to new frame on the plants tab in Chromium, with 1,000 plants: the release verdeo over a
 // store seeded with 1,000 plants (a third each daily, weekly and monthly), so that the rings carry
 // 1,000 icons above 1,000 cards. The taps alternate between the "Weekly" pill (333 cards stay)
-// and "All" (all 1,000 come back), each at a random moment within a frame, as a person's does;
+// and "All" (all 1,000 come back; the display draws those near the screen), each at a random
+// moment within a frame, as a person's does;
 // the figures are until the new tree is in the DOM and until the frame that shows it. Run after
 // scripts/run has built the release preset:
 //   node bench/plants-tap-latency.mjs [taps]
@@ -17,7 +18,7 @@ const { page, stop } = await startWithPlants(Array.from({ length: plants }, (_, 
 })));
 await page.getByRole('tab', { name: 'Plants' }).click();
 await page.getByRole('button', { name: 'Weekly', exact: true }).waitFor({ timeout: 120000 });
-await page.waitForFunction((n) => document.querySelectorAll('[data-symbol="chevron.forward"]').length === n, plants, { timeout: 120000 });
+await page.getByText(name(0), { exact: true }).locator('visible=true').first().waitFor({ timeout: 120000 });
 const timings = await page.evaluate(async (count) => {
   const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
   const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -47,6 +48,6 @@ const timings = await page.evaluate(async (count) => {
   }
   return { dom, shown, cards: document.querySelectorAll('[data-symbol="chevron.forward"]').length };
 }, taps);
-console.log(`${plants} plants; ${taps} taps alternating "Weekly" and "All" (${timings.cards} cards at the end)`);
+console.log(`${plants} plants; ${taps} taps alternating "Weekly" and "All" (${timings.cards} cards drawn at the end)`);
 report(timings);
 await stop();

@@ -2,7 +2,7 @@
 // person does, plays haptics, opens addresses, shows the share sheet, and tells the app when the page is shown or hidden.
 
 import { Fragment, h, render } from 'preact';
-import { animationTiming, Presence, renderNode, renderOverlay } from './render.js';
+import { animationTiming, growLazyStacks, Presence, renderNode, renderOverlay } from './render.js';
 import { keepUnchanged, readTree } from './wire.js';
 import { notify } from './notify.js';
 import { showShareSheet } from './share.js';
@@ -21,6 +21,15 @@ export function start({ token, screen }) {
   let retry = 250;
   let animatingTimer = 0;
   const presence = new Presence(() => latest && draw(latest));
+  // Long lazy stacks draw more rows as they come near the screen: looked at in the frame after
+  // each drawing and after each scroll.
+  let growFrame = 0;
+  const growSoon = () => {
+    growFrame ||= requestAnimationFrame(() => {
+      growFrame = 0;
+      if (latest && growLazyStacks()) draw(latest);
+    });
+  };
   // What tests and measurements read: the revision on screen and the haptics played.
   const state = { rev: 0, haptics: [], opened: [], shared: [], connected: false };
   window.verdeoDisplay = state;
@@ -67,6 +76,7 @@ export function start({ token, screen }) {
       state.connected ? null : h('div', { key: 'offline', class: 'offline', role: 'status' }, 'Reconnecting…'),
     ]), screen);
     state.rev = message.rev;
+    growSoon();
   }
 
   function haptic(message) {
@@ -163,6 +173,7 @@ export function start({ token, screen }) {
   }
 
   screen.addEventListener('click', (event) => presence.routeTap(event), true);
+  screen.addEventListener('scroll', growSoon, { capture: true, passive: true });
   document.addEventListener('visibilitychange', sendVisibility);
   connect();
 }

@@ -3,7 +3,7 @@
 // do.
 
 import { h } from 'preact';
-import { children, element, renderNode, single } from './tree.js';
+import { children, element, forThisTreeOnly, renderNode, single } from './tree.js';
 import { applyStyle, isNumber, px } from './style.js';
 
 // Alignment names to the two flex positions (horizontal, vertical).
@@ -34,6 +34,35 @@ export function cornerRadius(p) {
   return '0';
 }
 
+// How many rows of each long lazy stack are drawn, by the stack's id. Such a stack draws its first
+// batch of rows, and more as the person scrolls towards its end, so that a list of a thousand rows
+// shows at once and a change to it builds only what is near the screen.
+const drawnRows = new Map();
+// The lazy stacks with rows still to draw.
+const growing = new Set();
+const rowBatch = 60;
+
+// Draws another batch of each lazy stack on screen whose drawn rows end within two screens of
+// the bottom of the area that scrolls it. True when any grew: the tree must be drawn again.
+export function growLazyStacks() {
+  let grew = false;
+  for (const id of growing) {
+    const element = document.querySelector(`[data-id="${CSS.escape(id)}"]`);
+    if (!element) {
+      growing.delete(id);
+      continue;
+    }
+    if (!element.checkVisibility()) continue;
+    const scroller = element.closest('.scroll');
+    const bottom = scroller ? scroller.getBoundingClientRect().bottom : window.innerHeight;
+    const screen = scroller ? scroller.clientHeight : window.innerHeight;
+    if (element.getBoundingClientRect().bottom > bottom + 2 * screen) continue;
+    drawnRows.set(id, drawnRows.get(id) + rowBatch);
+    grew = true;
+  }
+  return grew;
+}
+
 // A lazy stack's class adds `lazy`: the browser lays out and paints only the rows near the screen.
 export function stack(direction, lazy = false) {
   return (node, ctx, style) => {
@@ -44,7 +73,20 @@ export function stack(direction, lazy = false) {
     if (direction === 'v') style.alignItems = horizontal;
     else style.alignItems = vertical;
     const cls = `${direction === 'v' ? 'vstack' : 'hstack'}${lazy ? ' lazy' : ''}`;
-    return element('div', node, cls, style, children(node, ctx, direction));
+    const total = node.c?.length ?? 0;
+    let drawn = total;
+    if (lazy && total > rowBatch) {
+      drawn = Math.min(total, drawnRows.get(node.id) ?? rowBatch);
+      drawnRows.set(node.id, drawn);
+      if (drawn < total) {
+        // What is drawn changes as the person scrolls.
+        forThisTreeOnly();
+        growing.add(node.id);
+      } else {
+        growing.delete(node.id);
+      }
+    }
+    return element('div', node, cls, style, children(node, ctx, direction, 0, drawn));
   };
 }
 

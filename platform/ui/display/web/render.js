@@ -74,5 +74,6 @@ Object.assign(builders, {
 });
 
 export { renderNode } from './tree.js';
+export { growLazyStacks } from './layout.js';
 export { renderOverlay } from './overlays.js';
 export { animationTiming, Presence } from './motion.js';

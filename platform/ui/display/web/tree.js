@@ -146,9 +146,10 @@ function addTapGesture(vnode, tap, ctx, label) {
   vnode.props.style = { ...(vnode.props.style ?? {}), cursor: 'pointer' };
 }
 
-// The node's children, with the views that are leaving it put back where they were.
-export function children(node, ctx, axis, from = 0) {
-  const list = (node.c ?? []).slice(from);
+// The node's children from `from` up to `to`, with the views that are leaving it put back where
+// they were.
+export function children(node, ctx, axis, from = 0, to = undefined) {
+  const list = (node.c ?? []).slice(from, to);
   const rendered = list.map((child) => renderNode(child, ctx, axis));
   if (!ctx.leaving) return rendered;
   const merged = ctx.leaving.merge(node.id, rendered, ctx, axis, renderNode);
