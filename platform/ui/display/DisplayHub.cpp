@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <boost/asio/error.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/beast/http/field.hpp>
 #include <boost/beast/http/status.hpp>
@@ -88,6 +89,7 @@ void DisplayHub::accept() {
       [self = shared_from_this()](boost::system::error_code error, tcp::socket socket) {
         self->accepting_ = false;
         if (self->shutDown_ || !self->acceptor_.is_open()) return;
+        if (error == asio::error::connection_aborted) return self->resumeAccepting();
         if (error) {
           // Out of file descriptors (EMFILE, ENFILE) or memory, accepting at once would fail at
           // once again, round after round: wait, longer each time, for something to close.

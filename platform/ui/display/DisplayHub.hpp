@@ -83,7 +83,7 @@ class DisplayHub : public std::enable_shared_from_this<DisplayHub> {
   boost::asio::io_context& io_;
   DisplayServerOptions options_;
   boost::asio::ip::tcp::acceptor acceptor_;
-  bool accepting_ = false;
+  bool accepting_ = false;  // an accept, or the wait before one, is under way
   std::size_t sessions_ = 0;
   // After a failed accept (out of file descriptors), the wait before the next one.
   boost::asio::steady_timer acceptRetry_;
