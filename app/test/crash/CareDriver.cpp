@@ -136,8 +136,14 @@ CareDriver::Outcome CareDriver::selectTab(int index) {
     const Json& node = findNode(client_.root(), tabs).node();
     return node.contains("p") && node["p"].value("selection", -1) == index;
   };
-  if (!selected()) client_.sendEvent(*findNode(client_.root(), tabs).handler("select"), index);
-  return waitFor(selected, "tab " + std::to_string(index));
+  if (selected()) return Outcome::done;
+  client_.sendEvent(*findNode(client_.root(), tabs).handler("select"), index);
+  VERDEO_STEP(waitFor(selected, "tab " + std::to_string(index)));
+  if (index != 0) return Outcome::done;
+  // Coming back, the activities tab shows today again, a turn after it is drawn; until then its
+  // rows are of the day left.
+  dayOffset_ = 0;
+  return waitForNode(ui::text("Today"), Area::activities);
 }
 
 CareDriver::Outcome CareDriver::showPlants() {
@@ -209,7 +215,10 @@ CareDriver::Outcome CareDriver::editorClosed(Area where) {
       "the editor closing"));
   if (auto alert = findNode(client_.root(), ui::kind("alert")))
     return fail("saving showed an alert: " + alert.node()["p"].dump());
-  return Outcome::done;
+  // A save also has the plants tab put back, a tenth of a second later, the pages it showed
+  // when the save was made: a page pushed meanwhile would go, and a tap on it with it.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+  return waitFor([&] { return std::chrono::steady_clock::now() > until; }, "a quiet moment");
 }
 
 CareDriver::Outcome CareDriver::answerAlert(const std::string& title, const std::string& button,

@@ -78,7 +78,8 @@ std::string ExpectedPlants::mismatch(const State& expected, const std::vector<St
       continue;
     }
     const ExpectedPost& e = found->second;
-    if (!e.id.empty() && e.id != row.id) why << "post " << row.caption << " has id " << row.id;
+    if (!e.id.empty() && e.id != row.id)
+      why << "post " << row.caption << " has id " << row.id << "; ";
     if (row.plantName != e.plantName)
       why << "post " << row.caption << " is of " << row.plantName << "; ";
     if (!row.jpeg) why << "post " << row.caption << " lost its photo; ";
