@@ -86,7 +86,9 @@ CareDriver::Outcome CareDriver::waitFor(const std::function<bool()>& condition,
   for (;;) {
     if (stopped_()) return Outcome::interrupted;
     if (condition()) return Outcome::done;
-    if (!client_.isOpen()) return fail("the display lost its connection waiting for " + what);
+    if (!client_.isOpen())
+      return fail("the display lost its connection (" + client_.closedBy() + ") waiting for " +
+                  what);
     if (std::chrono::steady_clock::now() > deadline) return fail("no " + what + " on the display");
     io_.run_one_for(std::chrono::milliseconds(20));
   }

@@ -218,12 +218,16 @@ int main(int argc, char** argv) {
       expected.record(std::move(change));
     }
     if (outcome == CareDriver::Outcome::failed) {
+      const bool ended = app->hasEnded();
       app->kill();
       return fail(work, "round " + std::to_string(round) + ": " + driver.failure() +
+                            (ended ? " (verdeo had ended: " + app->endedHow() + ")" : "") +
                             "\nverdeo wrote:\n" + app->output());
     }
     // The driver stops only once the kill timer has fired.
-    if (endedEarly) return fail(work, "verdeo ended on its own before the kill:\n" + app->output());
+    if (endedEarly)
+      return fail(work, "verdeo ended on its own before the kill (" + app->endedHow() + "):\n" +
+                            app->output());
 
     const auto reading = readStore(data / "app" / "Verdeo.store");
     if (!reading.error.empty()) return fail(work, reading.error);

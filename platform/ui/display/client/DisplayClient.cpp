@@ -22,6 +22,7 @@ struct DisplayClient::Connection : std::enable_shared_from_this<Connection> {
     ws.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
       if (error) {
         self->open = false;
+        self->closedBy = "reading: " + error.message();
         return;
       }
       std::string text = beast::buffers_to_string(self->buffer.data());
@@ -45,6 +46,7 @@ struct DisplayClient::Connection : std::enable_shared_from_this<Connection> {
                      self->outgoing.pop_front();
                      if (error) {
                        self->open = false;
+                       self->closedBy = "writing: " + error.message();
                        self->outgoing.clear();
                        return;
                      }
@@ -56,6 +58,7 @@ struct DisplayClient::Connection : std::enable_shared_from_this<Connection> {
   beast::flat_buffer buffer;
   std::deque<std::string> outgoing;
   bool open = false;
+  std::string closedBy;
   DisplayClient* owner = nullptr;
 };
 
@@ -103,6 +106,10 @@ void DisplayClient::close() {
 
 bool DisplayClient::isOpen() const {
   return connection_ && connection_->open;
+}
+
+std::string DisplayClient::closedBy() const {
+  return connection_ ? connection_->closedBy : "not connected";
 }
 
 void DisplayClient::sendEvent(const std::string& handlerId, const Json& value) {

@@ -32,6 +32,8 @@ class DisplayClient {
   Result<void> connect();
   void close();
   bool isOpen() const;
+  // Why the connection closed on its own: the failed read or write.
+  std::string closedBy() const;
 
   void sendEvent(const std::string& handlerId, const Json& value = nullptr);
   void sendVisibility(bool visible);
