@@ -64,7 +64,8 @@ VerdeoProcess::VerdeoProcess(VerdeoProcess&& other) noexcept
     : pid_(other.pid_),
       output_(std::move(other.output_)),
       port_(other.port_),
-      token_(std::move(other.token_)) {
+      token_(std::move(other.token_)),
+      ended_(std::move(other.ended_)) {
   other.pid_ = -1;
 }
 
@@ -84,6 +85,8 @@ bool VerdeoProcess::hasEnded() {
   int status = 0;
   if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
   pid_ = -1;
+  ended_ = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                               : "exited with status " + std::to_string(WEXITSTATUS(status));
   return true;
 }
 

@@ -37,6 +37,8 @@ class VerdeoProcess {
 
   // Whether the process has ended on its own (it is then reaped).
   bool hasEnded();
+  // How it ended, once hasEnded() has said so: "killed by signal 15", "exited with status 1".
+  const std::string& endedHow() const { return ended_; }
   // SIGKILL, then waits for the process to end.
   void kill();
   // SIGTERM and waits: the exit status, or -1 when it ended otherwise.
@@ -53,6 +55,7 @@ class VerdeoProcess {
   std::filesystem::path output_;
   std::uint16_t port_ = 0;
   std::string token_;
+  std::string ended_;
 };
 
 }  // namespace verdeo

@@ -41,6 +41,7 @@ Json encodeValue(const DefaultsValue& value) {
 }  // namespace
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) {
+  removeLeftoverTemporaries(file_);
   reload();
 }
 

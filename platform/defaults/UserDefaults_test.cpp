@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -28,6 +29,25 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 struct Defaults : ::testing::Test {
   testing::TempDirectory dir;
 };
+
+TEST_F(Defaults, OpeningADomainRemovesWhatAWriterThatDiedMidWriteLeftBesideIt) {
+  const auto file = UserDefaults::standard(dir.path()).file();
+  ASSERT_TRUE(UserDefaults(file).set("hasCompletedOnboarding", true));
+  // A writer that dies between writing its temporary file and renaming it.
+  const pid_t writer = ::fork();
+  if (writer == 0) {
+    std::ofstream(file.string() + ".tmp-" + std::to_string(::getpid())) << R"({"torn)";
+    ::_exit(0);
+  }
+  ::waitpid(writer, nullptr, 0);
+  const auto unrelated = file.parent_path() / "defaults.json.tmp-notes";
+  writeFile(unrelated, "someone else's");
+
+  UserDefaults reopened(file);
+  EXPECT_TRUE(reopened.boolForKey("hasCompletedOnboarding"));
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp-" + std::to_string(writer)));
+  EXPECT_EQ(readFile(unrelated), "someone else's");
+}
 
 TEST_F(Defaults, TypedValuesSurviveReopenInTheirFileForm) {
   {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -12,5 +13,11 @@ namespace platform {
 // flushed, renamed over the file, and the folder flushed so that the rename itself is durable.
 // Missing folders are created. On failure the file is left as it was and no temporary remains.
 Result<void> replaceFileAtomically(const std::filesystem::path& file, std::string_view contents);
+
+// Removes what writers of `file` killed in the middle of replaceFileAtomically left beside it:
+// regular files named exactly as its temporaries are ("<file name>.tmp-<pid>"), of this process or
+// of a process that no longer exists. A live writer's temporary, and every other name, stays.
+// Answers how many it removed. For the owner of `file` to call as it opens it.
+std::size_t removeLeftoverTemporaries(const std::filesystem::path& file);
 
 }  // namespace platform

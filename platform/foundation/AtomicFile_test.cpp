@@ -1,10 +1,12 @@
 #include "platform/foundation/AtomicFile.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -44,6 +46,49 @@ TEST(AtomicFile, AFailureIsAnErrorAndLeavesTheFileAsItWas) {
   ASSERT_FALSE(result);
   EXPECT_NE(result.error().description.find("state.json"), std::string::npos);
   EXPECT_EQ(contentsOf(file), "old");
+}
+
+// The id of a process that has ended and been reaped.
+pid_t endedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(AtomicFile, LeftoverTemporariesOfEndedWritersAndOfThisProcessGoAndNothingElse) {
+  testing::TempDirectory dir;
+  const auto file = dir.path() / "state.json";
+  const std::string ended = std::to_string(endedProcess());
+  const std::string self = std::to_string(::getpid());
+  const std::string alive = std::to_string(::getppid());
+  const std::set<std::string> leftovers = {"state.json.tmp-" + ended, "state.json.tmp-" + self};
+  const std::set<std::string> kept = {
+      "state.json",
+      "state.json.tmp-" + alive,        // a writer that may still rename it
+      "other.json.tmp-" + ended,        // another file's
+      "xstate.json.tmp-" + ended,       // a name that only ends like it
+      "state.json.tmp-" + ended + "x",  // not a process id
+      "state.json.tmp-",
+      "state.json.tmp-12345678901",
+      "state.json.bak",
+  };
+  for (const auto& name : leftovers) std::ofstream(dir.path() / name) << "torn";
+  for (const auto& name : kept) std::ofstream(dir.path() / name) << "kept";
+  // A folder or a link by a leftover's name is nothing a writer made.
+  const std::string endedAgain = std::to_string(endedProcess());
+  std::filesystem::create_directory(dir.path() / ("state.json.tmp-" + endedAgain));
+  std::filesystem::create_symlink("state.json", dir.path() / ("state.json.tmp-" + ended + "0"));
+
+  EXPECT_EQ(removeLeftoverTemporaries(file), leftovers.size());
+  std::set<std::string> remaining;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    remaining.insert(entry.path().filename());
+  auto expected = kept;
+  expected.insert({"state.json.tmp-" + endedAgain, "state.json.tmp-" + ended + "0"});
+  EXPECT_EQ(remaining, expected);
+  EXPECT_EQ(contentsOf(file), "kept");
+  EXPECT_EQ(removeLeftoverTemporaries(dir.path() / "missing" / "state.json"), 0u);
 }
 
 TEST(AtomicFile, AFolderThatCannotBeMadeIsAnError) {

@@ -100,6 +100,7 @@ UserNotificationCenter::UserNotificationCenter(std::filesystem::path file, MainQ
       clock_(clock),
       calendar_(std::move(calendar)),
       alive_(std::make_shared<bool>(true)) {
+  removeLeftoverTemporaries(file_);
   load();
 }
 

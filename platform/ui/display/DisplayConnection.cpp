@@ -36,12 +36,16 @@ void DisplayConnection::accept(Request upgrade) {
     response.set(beast::http::field::sec_websocket_protocol,
                  std::string(AccessPolicy::subprotocol));
   }));
+  accepting_ = true;
   ws_.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
-    if (error || self->hub_->isShutDown()) return self->finish();
+    if (error || !self->accepting_ || self->hub_->isShutDown()) return self->finish();
+    self->accepting_ = false;
     self->open_ = true;
     // The tree of the moment the handshake ends, not of when it began: trees shown in between
-    // were not sent to a connection that was not open yet.
+    // were not kept for a connection that was not open yet. It follows the other messages kept
+    // meanwhile, as it is newer than they are.
     if (auto tree = self->hub_->treeForNewDisplay()) self->send(tree, Kind::tree);
+    if (!self->writing_) self->writeNext();
     self->readFrame();
   });
 }
@@ -78,7 +82,8 @@ void DisplayConnection::onFrame(beast::error_code error) {
 }
 
 void DisplayConnection::send(std::shared_ptr<const std::string> message, Kind kind) {
-  if (!open_ || (kind == Kind::tree && !wantsTrees_)) return;
+  if (!(open_ || accepting_) || (kind == Kind::tree && !wantsTrees_)) return;
+  if (accepting_ && kind == Kind::tree) return;
   if (kind == Kind::tree) {
     // The front entry may be on the wire already; only entries behind it may go.
     auto firstWaiting = queue_.begin() + (writing_ && !queue_.empty() ? 1 : 0);
@@ -90,7 +95,7 @@ void DisplayConnection::send(std::shared_ptr<const std::string> message, Kind ki
   // Trees replace each other, so only other messages pile up here, behind a write the peer does
   // not take; the stall timer ends that, and this bounds what a burst can leave meanwhile.
   if (queue_.size() > maxWaiting) return closeStalled();
-  if (!writing_) writeNext();
+  if (open_ && !writing_) writeNext();
 }
 
 void DisplayConnection::writeNext() {
@@ -135,6 +140,7 @@ void DisplayConnection::closeStalled() {
 
 void DisplayConnection::close() {
   open_ = false;
+  accepting_ = false;
   dropQueued();
   stalled_.cancel();
   beast::error_code ignored;
@@ -145,6 +151,7 @@ void DisplayConnection::close() {
 
 void DisplayConnection::finish() {
   open_ = false;
+  accepting_ = false;
   dropQueued();
   hub_->connectionClosed(this);
 }

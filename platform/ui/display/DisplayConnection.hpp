@@ -18,9 +18,10 @@ namespace platform::display {
 
 // One display: a browser's WebSocket (RFC 6455). Outgoing messages are written one at a time in
 // order; a tree that is still waiting when a newer one arrives is dropped, since only the latest
-// tree matters. Incoming messages are read frame by frame so that an oversized one can be
-// skipped while the connection stays up. A display that leaves a message unread on the wire for
-// longer than the server allows is closed.
+// tree matters. Messages other than trees sent while the handshake is still under way wait for
+// its end; trees do not, since the end of the handshake brings the latest one. Incoming messages
+// are read frame by frame so that an oversized one can be skipped while the connection stays up.
+// A display that leaves a message unread on the wire for longer than the server allows is closed.
 class DisplayConnection : public std::enable_shared_from_this<DisplayConnection> {
  public:
   enum class Kind { tree, other };
@@ -56,6 +57,7 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   bool writing_ = false;
   boost::asio::steady_timer stalled_;
   std::uint64_t writeSerial_ = 0;
+  bool accepting_ = false;  // the handshake is under way
   bool open_ = false;
   bool visible_ = false;
   bool wantsTrees_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <boost/asio/error.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/beast/http/field.hpp>
 #include <boost/beast/http/status.hpp>
@@ -18,6 +19,9 @@ namespace http = boost::beast::http;
 using tcp = asio::ip::tcp;
 
 namespace {
+
+constexpr std::chrono::milliseconds minAcceptBackoff{50};
+constexpr std::chrono::milliseconds maxAcceptBackoff{2000};
 
 // The shell may load nothing from elsewhere, be framed by nobody, and leak no address onward.
 constexpr std::string_view contentSecurityPolicy =
@@ -53,6 +57,7 @@ DisplayHub::DisplayHub(asio::io_context& io, DisplayServerOptions options)
     : io_(io),
       options_(std::move(options)),
       acceptor_(io),
+      acceptRetry_(io),
       web_(options_.webRoot),
       packages_(options_.webRoot / "node_modules"),
       fonts_(options_.fontRoot) {
@@ -79,12 +84,40 @@ Result<void> DisplayHub::listen() {
 }
 
 void DisplayHub::accept() {
+  accepting_ = true;
   acceptor_.async_accept(
       [self = shared_from_this()](boost::system::error_code error, tcp::socket socket) {
-        if (self->shutDown_) return;
-        if (!error) std::make_shared<HttpSession>(std::move(socket), self)->start();
-        if (self->acceptor_.is_open()) self->accept();
+        self->accepting_ = false;
+        if (self->shutDown_ || !self->acceptor_.is_open()) return;
+        if (error == asio::error::connection_aborted) return self->resumeAccepting();
+        if (error) {
+          // Out of file descriptors (EMFILE, ENFILE) or memory, accepting at once would fail at
+          // once again, round after round: wait, longer each time, for something to close.
+          self->acceptBackoff_ =
+              std::clamp(self->acceptBackoff_ * 2, minAcceptBackoff, maxAcceptBackoff);
+          logLine("Display server cannot accept a connection: " + error.message());
+          self->accepting_ = true;
+          self->acceptRetry_.expires_after(self->acceptBackoff_);
+          self->acceptRetry_.async_wait([self](boost::system::error_code cancelled) {
+            self->accepting_ = false;
+            if (!cancelled) self->resumeAccepting();
+          });
+          return;
+        }
+        self->acceptBackoff_ = {};
+        std::make_shared<HttpSession>(std::move(socket), self)->start();
+        self->resumeAccepting();
       });
+}
+
+void DisplayHub::resumeAccepting() {
+  if (shutDown_ || accepting_ || !acceptor_.is_open()) return;
+  if (sessions_ + connections_.size() < options_.maxConnections) accept();
+}
+
+void DisplayHub::sessionEnded() {
+  --sessions_;
+  resumeAccepting();
 }
 
 void DisplayHub::shutdown() {
@@ -96,6 +129,7 @@ void DisplayHub::shutdown() {
   routes.clear();
   boost::system::error_code ignored;
   acceptor_.close(ignored);
+  acceptRetry_.cancel();
   std::vector<std::shared_ptr<DisplayConnection>> open = std::move(connections_);
   connections_.clear();
   for (auto& connection : open) connection->close();
@@ -252,6 +286,7 @@ void DisplayHub::connectionClosed(const DisplayConnection* connection) {
   std::shared_ptr<DisplayConnection> keep = *it;
   connections_.erase(it);
   updateForeground();
+  resumeAccepting();
 }
 
 void DisplayHub::showTree(const Json& root, const Json& animation) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -9,6 +11,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 
@@ -43,6 +46,10 @@ class DisplayHub : public std::enable_shared_from_this<DisplayHub> {
   void adopt(std::shared_ptr<DisplayConnection> connection, Request upgrade);
   void connectionClosed(const DisplayConnection* connection);
 
+  // An HTTP session holds one of the connections the server serves at once while it lives.
+  void sessionStarted() { ++sessions_; }
+  void sessionEnded();
+
   void receive(DisplayConnection& from, std::string_view text);
   void refuse(std::string_view reason);
 
@@ -64,6 +71,8 @@ class DisplayHub : public std::enable_shared_from_this<DisplayHub> {
 
  private:
   void accept();
+  // Accepts again if the server is neither accepting already nor at its bound of connections.
+  void resumeAccepting();
   void updateForeground();
   std::shared_ptr<const std::string> treeMessage(std::string_view animation) const;
   Response reply(const Request& request, boost::beast::http::status status, std::string body = {},
@@ -74,6 +83,11 @@ class DisplayHub : public std::enable_shared_from_this<DisplayHub> {
   boost::asio::io_context& io_;
   DisplayServerOptions options_;
   boost::asio::ip::tcp::acceptor acceptor_;
+  bool accepting_ = false;  // an accept, or the wait before one, is under way
+  std::size_t sessions_ = 0;
+  // After a failed accept (out of file descriptors), the wait before the next one.
+  boost::asio::steady_timer acceptRetry_;
+  std::chrono::milliseconds acceptBackoff_{0};
   std::uint16_t port_ = 0;
   std::optional<AccessPolicy> policy_;
   StaticFiles web_;

@@ -47,6 +47,9 @@ struct DisplayServerOptions {
   // closed: one that stopped reading must not keep what is sent to it piling up.
   std::chrono::milliseconds stalledWriteTimeout = std::chrono::seconds(30);
   std::string token;  // empty: a fresh random token
+  // Connections served at once, HTTP and WebSocket together; a browser uses a handful. Past the
+  // bound the server accepts no more until one closes: later ones wait in the listen queue.
+  std::size_t maxConnections = 64;
 
   // $VERDEO_WEB_ROOT when set, otherwise the renderer's folder in the source tree this binary was
   // built from, so build/release and build/asan find the same files without copying node_modules.

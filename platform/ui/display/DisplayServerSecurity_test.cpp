@@ -1,9 +1,12 @@
 // Who may talk to the display, tried over real sockets: requests and WebSocket upgrades without
 // the token, with a wrong one, from a foreign origin or under a rebinding host name; the session
 // cookie elsewhere; climbing out of folders through asset and image addresses; requests, uploads
-// and frames over their bounds; displays that stop reading and clients that trickle. Each is
-// refused or bounded, and the server keeps serving the display it should.
+// and frames over their bounds; displays that stop reading, clients that trickle, and more
+// connections than the server serves at once. Each is refused or bounded, and the server keeps
+// serving the display it should.
 #include <atomic>
+#include <future>
+#include <memory>
 
 #include "platform/ui/display/DisplayServer.hpp"
 #include "platform/ui/display/DisplayServerFixture_test.hpp"
@@ -290,6 +293,29 @@ TEST_F(DisplayServerTest, ARequestTrickledByteByByteIsCutOffAtTheDeadline) {
     std::this_thread::sleep_for(50ms);
   }
   EXPECT_TRUE(closed) << "the server still waited after " << sent << " bytes";
+  expectServesADisplay();
+}
+
+TEST_F(DisplayServerTest, ConnectionsPastTheBoundWaitUntilOthersClose) {
+  const std::size_t bound = DisplayServerOptions{}.maxConnections;
+  // Open displays hold their connections for good, unlike requests, which the deadline ends.
+  std::vector<std::unique_ptr<Display>> holding;
+  for (std::size_t i = 0; i < bound; ++i) {
+    holding.push_back(std::make_unique<Display>());
+    ASSERT_EQ(openDisplay(*holding.back()), 101u);
+  }
+  onMain([&] { server->showTree(Json{{"t", "text"}, {"id", "0"}, {"p", {{"text", "now"}}}}); });
+
+  Display waiting;
+  auto opened = std::async(std::launch::async, [&] { return openDisplay(waiting); });
+  EXPECT_EQ(opened.wait_for(500ms), std::future_status::timeout) << "served past the bound";
+  std::size_t displays = 0;
+  onMain([&] { displays = server->displayCount(); });
+  EXPECT_EQ(displays, bound);
+
+  holding.clear();
+  ASSERT_EQ(opened.get(), 101u);
+  EXPECT_EQ(waiting.receive()["root"]["p"]["text"], "now");
   expectServesADisplay();
 }
 

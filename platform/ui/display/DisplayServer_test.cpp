@@ -193,10 +193,8 @@ TEST_F(DisplayServerTest, EveryDisplayGetsTheCurrentTreeAndBroadcasts) {
   Display home;
   ASSERT_EQ(home.open(server->port(), "/socket?role=home", {{"Origin", origin()}, tokenProtocol()}),
             101u);
-  // The server marks a display open in the completion of its handshake write, which may run
-  // just after the client has read the 101; messages broadcast before then are not sent to it.
-  onMain([] {});
-  onMain([] {});
+  // The server may finish the handshake only after the client has read the 101: what is
+  // broadcast meanwhile still reaches the display.
 
   onMain([&] {
     server->showTree(Json{{"t", "spacer"}, {"id", "0"}});

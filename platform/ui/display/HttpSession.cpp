@@ -15,10 +15,15 @@ namespace http = beast::http;
 
 HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, std::shared_ptr<DisplayHub> hub)
     : stream_(std::move(socket)), hub_(std::move(hub)) {
+  hub_->sessionStarted();
   // Trees and events are small messages that someone waits for; Nagle's algorithm would hold
   // them back for the peer's delayed acknowledgement.
   beast::error_code ignored;
   stream_.socket().set_option(boost::asio::ip::tcp::no_delay(true), ignored);
+}
+
+HttpSession::~HttpSession() {
+  hub_->sessionEnded();
 }
 
 void HttpSession::readRequest() {

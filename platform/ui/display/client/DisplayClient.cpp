@@ -1,7 +1,10 @@
 #include "platform/ui/display/client/DisplayClient.hpp"
 
+#include <sys/socket.h>
 #include <boost/asio/ip/tcp.hpp>
+
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
 #include "platform/ui/WireReader.hpp"
@@ -19,6 +22,7 @@ struct DisplayClient::Connection : std::enable_shared_from_this<Connection> {
     ws.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
       if (error) {
         self->open = false;
+        self->closedBy = "reading: " + error.message();
         return;
       }
       std::string text = beast::buffers_to_string(self->buffer.data());
@@ -42,6 +46,7 @@ struct DisplayClient::Connection : std::enable_shared_from_this<Connection> {
                      self->outgoing.pop_front();
                      if (error) {
                        self->open = false;
+                       self->closedBy = "writing: " + error.message();
                        self->outgoing.clear();
                        return;
                      }
@@ -53,6 +58,7 @@ struct DisplayClient::Connection : std::enable_shared_from_this<Connection> {
   beast::flat_buffer buffer;
   std::deque<std::string> outgoing;
   bool open = false;
+  std::string closedBy;
   DisplayClient* owner = nullptr;
 };
 
@@ -102,6 +108,10 @@ bool DisplayClient::isOpen() const {
   return connection_ && connection_->open;
 }
 
+std::string DisplayClient::closedBy() const {
+  return connection_ ? connection_->closedBy : "not connected";
+}
+
 void DisplayClient::sendEvent(const std::string& handlerId, const Json& value) {
   Json message{{"type", "event"}, {"handler", handlerId}};
   if (!value.is_null()) message["value"] = value;
@@ -110,6 +120,30 @@ void DisplayClient::sendEvent(const std::string& handlerId, const Json& value) {
 
 void DisplayClient::sendVisibility(bool visible) {
   send(Json{{"type", "visibility"}, {"visible", visible}}.dump());
+}
+
+Result<std::string> DisplayClient::post(const std::string& target, std::string body) {
+  namespace http = beast::http;
+  tcp::socket socket(io_);
+  beast::error_code error;
+  socket.connect({boost::asio::ip::make_address("127.0.0.1"), port_}, error);
+  if (error) return Error{"Cannot connect to the display server: " + error.message()};
+  const timeval limit{20, 0};
+  ::setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+  const std::string host = "127.0.0.1:" + std::to_string(port_);
+  http::request<http::string_body> request{http::verb::post, target, 11, std::move(body)};
+  request.set(http::field::host, host);
+  request.set(http::field::origin, "http://" + host);
+  request.set("X-Verdeo-Token", token_);
+  request.prepare_payload();
+  http::write(socket, request, error);
+  beast::flat_buffer buffer;
+  http::response<http::string_body> response;
+  if (!error) http::read(socket, buffer, response, error);
+  if (error) return Error{"POST " + target + ": " + error.message()};
+  if (response.result() != http::status::ok)
+    return Error{"POST " + target + ": " + std::to_string(response.result_int())};
+  return std::move(response.body());
 }
 
 void DisplayClient::onMessage(std::function<void(const Json&)> observer) {

@@ -32,9 +32,15 @@ class DisplayClient {
   Result<void> connect();
   void close();
   bool isOpen() const;
+  // Why the connection closed on its own: the failed read or write.
+  std::string closedBy() const;
 
   void sendEvent(const std::string& handlerId, const Json& value = nullptr);
   void sendVisibility(bool visible);
+  // POSTs `body` to `target` ("/picked/") as the page's own requests go, and answers the reply's
+  // body, or an error for a refusal. Blocking, like connect(); a server that does not answer
+  // within 20 seconds is an error too.
+  Result<std::string> post(const std::string& target, std::string body);
 
   // The application's tree of the latest "tree" message (null before the first), full form.
   const Json& root() const { return root_; }
