@@ -10,7 +10,7 @@ namespace verdeo {
 using namespace platform::ui;
 
 View PlantAvatar(const Plant& plant, const AppEnvironment& environment) {
-  if (plantThumbnailShows(environment, plant))
+  if (thumbnailShows(environment, plant))
     return Image(URL{thumbnailURL(plant.imageURL(), 40)})
         .resizable()
         .scaledToFill()

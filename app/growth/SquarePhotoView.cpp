@@ -26,17 +26,9 @@ View placeholder(std::string_view fill, double symbolSize) {
 
 }  // namespace
 
-bool showsGrowthPhoto(const GrowthPost& post, const AppEnvironment& environment) {
-  return post.hasImageData() && !environment.thumbnails.isKnownBroken(post.photoKey());
-}
-
-std::string growthThumbnailURL(const GrowthPost& post, double points) {
-  return thumbnailURL(post.imageURL(), points);
-}
-
 View SquarePhotoView::body() const {
-  View content = showsGrowthPhoto(post, environment)
-                     ? Image(URL{growthThumbnailURL(post, 100)})
+  View content = thumbnailShows(environment, post)
+                     ? Image(URL{thumbnailURL(post.imageURL(), 100)})
                            .resizable()
                            .scaledToFill()
                            .frame({.width = 100, .height = 100})
@@ -47,8 +39,8 @@ View SquarePhotoView::body() const {
 
 View SquareGridPhotoView::body() const {
   View content =
-      showsGrowthPhoto(post, environment)
-          ? Image(URL{growthThumbnailURL(post, kGridCellPoints)})
+      thumbnailShows(environment, post)
+          ? Image(URL{thumbnailURL(post.imageURL(), kGridCellPoints)})
                 .resizable()
                 .scaledToFill()
                 .frame({.minWidth = 0, .maxWidth = infinity, .minHeight = 0, .maxHeight = infinity})

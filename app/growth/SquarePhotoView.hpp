@@ -8,13 +8,6 @@
 
 namespace verdeo {
 
-// Whether a post's photo is drawn: it has bytes, and they were not found not to decode when its
-// thumbnail was made.
-bool showsGrowthPhoto(const GrowthPost& post, const AppEnvironment& environment);
-// Where the display fetches a post's photo as a square thumbnail `points` wide, at three pixels
-// a point; the full bytes are never sent to a list.
-std::string growthThumbnailURL(const GrowthPost& post, double points);
-
 // A photo of the feed's strip: the post's photo filling a 100-point square with continuous
 // corners of 20; without one, the square is "0A130A" with "leaf.fill" at 20 points.
 struct SquarePhotoView {

@@ -18,8 +18,4 @@ std::string thumbnailURL(const std::string& imageURL, double points) {
   return imageURL + "&side=" + std::to_string(static_cast<int>(std::ceil(points * 3)));
 }
 
-bool plantThumbnailShows(const AppEnvironment& environment, const Plant& plant) {
-  return plant.hasImageData() && !environment.thumbnails.isKnownBroken(plant.photoKey());
-}
-
 }  // namespace verdeo

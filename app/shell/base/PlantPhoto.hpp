@@ -15,8 +15,11 @@ bool plantPhotoDecodes(const AppEnvironment& environment, const Plant& plant);
 // at three pixels a point; a list never sends a full photo.
 std::string thumbnailURL(const std::string& imageURL, double points);
 
-// Whether the plant's photo is drawn as a thumbnail: it has one, and making its thumbnail did not
-// find that it does not decode. Reads no photo.
-bool plantThumbnailShows(const AppEnvironment& environment, const Plant& plant);
+// Whether a stored photo (a plant's or a post's) is drawn as a thumbnail: the record has one, and
+// making its thumbnail did not find that it does not decode. Reads no photo.
+template <class Record>
+bool thumbnailShows(const AppEnvironment& environment, const Record& record) {
+  return record.hasImageData() && !environment.thumbnails.isKnownBroken(record.photoKey());
+}
 
 }  // namespace verdeo

@@ -63,13 +63,10 @@ export function keepUnchanged(next, prev) {
     // The top bar's nodes are nodes too: keep theirs the same way.
     for (const bar of bars) {
       const items = next.p[bar];
-      if (!Array.isArray(items)) continue;
-      if (!keepChildren(items, prev.p[bar])) same = false;
+      if (Array.isArray(items) && !keepChildren(items, prev.p[bar])) same = false;
     }
-    same &&= sameValue(next.p, prev.p);
-  } else {
-    same &&= sameValue(next.p, prev.p);
   }
+  same &&= sameValue(next.p, prev.p);
   if (Array.isArray(next.c)) {
     if (!keepChildren(next.c, prev.c)) same = false;
   } else if (prev.c !== undefined) {
