@@ -67,7 +67,7 @@ View GrowthRingsView::ring(CareFrequency frequency,
                     Circle()
                         .strokeCentred(colorFromHex(style.color).opacity(opacity), kLineWidth)
                         .frame({.width = style.diameter, .height = style.diameter}),
-                    PlantIcons{plants, style.diameter / 2}.body(),
+                    PlantIcons{plants, style.diameter / 2, icons_}.body(),
                 })
       .onTapGesture(action(this, [frequency](GrowthRingsView& s) { s.tapRing(frequency); }))
       .accessibilityLabel(std::string(rawValue(frequency)) + " ring")

@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include "app/growth/PlantIconView.hpp"
 #include "app/model/CareFrequency.hpp"
 #include "app/model/Plant.hpp"
 #include "app/shell/base/AppEnvironment.hpp"
 #include "platform/store/LiveQuery.hpp"
 #include "platform/ui/Binding.hpp"
+#include "platform/ui/RowViews.hpp"
 #include "platform/ui/View.hpp"
 
 namespace verdeo {
@@ -39,6 +41,7 @@ class GrowthRingsView {
   const AppEnvironment& env_;
   platform::store::LiveQuery<Plant> plants_;
   platform::ui::Binding<std::optional<CareFrequency>> selectedFrequency_;
+  platform::ui::RowViews<PlantIconView> icons_;
 };
 
 }  // namespace verdeo

@@ -11,6 +11,8 @@ struct PlantIconView {
   int totalPlants = 0;  // how many plants the ring holds
   double radius = 0;    // of the ring's centre line, in points
 
+  bool operator==(const PlantIconView&) const = default;
+
   platform::ui::View body() const;
 };
 

@@ -14,7 +14,9 @@ View PlantIcons::body() const {
   for (int i = 0; i < total; ++i)
     // Keyed by plant, so an icon glides to its new place when the ring's plants change.
     icons.push_back(
-        PlantIconView{i, total, radius}.body().id(plants[std::size_t(i)]->id().string()));
+        this->icons(plants[std::size_t(i)]->id().string(), PlantIconView{i, total, radius}, [&] {
+          return PlantIconView{i, total, radius}.body();
+        }));
   return ZStack(std::move(icons));
 }
 

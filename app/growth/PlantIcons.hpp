@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/growth/PlantIconView.hpp"
 #include "app/model/Plant.hpp"
+#include "platform/ui/RowViews.hpp"
 #include "platform/ui/View.hpp"
 
 namespace verdeo {
@@ -13,6 +15,8 @@ namespace verdeo {
 struct PlantIcons {
   const std::vector<std::shared_ptr<Plant>>& plants;
   double radius = 0;
+  // Kept by the rings' screen: an icon is the same view while its place on the ring is.
+  const platform::ui::RowViews<PlantIconView>& icons;
 
   platform::ui::View body() const;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -292,10 +293,36 @@ DueDayMap dueDayMap(std::span<const std::shared_ptr<Plant>> plants, Date now,
   return dueDayMap(items, now, calendar);
 }
 
-std::optional<int> countdown(const CareItem& item, Date now, const Calendar& calendar) {
+std::optional<int> countdownReference(const CareItem& item, Date now, const Calendar& calendar) {
   auto next = calendar.addingDays(nominalDays(item.careFrequency), item.lastCareDate);
   if (!next) return std::nullopt;
   return calendar.wholeDaysBetween(now, *next);
+}
+
+// Where the offset stays the same around the whole span, ICU's day addition adds the days'
+// milliseconds, and its day difference is the last whole-day step from now that does not pass
+// the target; both are worked out here with ICU's own arithmetic.
+std::optional<int> countdown(const CareItem& item, Date now, const Calendar& calendar) {
+  if (!calendar.isGregorian()) return countdownReference(item, now, calendar);
+  const TimeZoneOffsetTable& table = calendar.offsetTable();
+  const double last = item.lastCareDate.unixMilliseconds();
+  const double from = now.unixMilliseconds();
+  const double reached = last + nominalDays(item.careFrequency) * kDayMillis;
+  const double low = std::min(last, from) - 2 * kDayMillis;
+  const double high = std::max(reached, from) + 2 * kDayMillis;
+  if (!table.covers(low) || !table.covers(high) || table.changesBetween(low, high))
+    return countdownReference(item, now, calendar);
+  const double next = Date::fromUnixMilliseconds(reached).unixMilliseconds();
+  double days = std::trunc((next - from) / kDayMillis);
+  auto step = [&](double n) { return from + n * kDayMillis; };
+  if (next >= from) {
+    while (step(days + 1) <= next) ++days;
+    while (days > 0 && step(days) > next) --days;
+  } else {
+    while (step(days - 1) >= next) --days;
+    while (days < 0 && step(days) < next) ++days;
+  }
+  return static_cast<int>(days);
 }
 
 std::optional<int> countdown(const Plant& plant, Date now, const Calendar& calendar) {

@@ -73,5 +73,7 @@ bool isDueReference(const CareItem& item, platform::Date target, int monthHorizo
                     const platform::Calendar& calendar);
 DueDayMap dueDayMapReference(std::span<const CareItem> items, platform::Date now,
                              const platform::Calendar& calendar);
+std::optional<int> countdownReference(const CareItem& item, platform::Date now,
+                                      const platform::Calendar& calendar);
 
 }  // namespace verdeo

@@ -198,9 +198,10 @@ TEST_P(DueDayMapTest, WeeklyDaysKeepTheirPlaceAcrossDstChanges) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, DueDayMapTest, ::testing::ValuesIn(kZones));
 
-// The fast map against the literal reading, over zones with DST changes at 2:00, at midnight
-// (Havana, Santiago), by half an hour (Lord Howe), none (Kolkata) and a skipped day (Apia, end
-// of 2011), with "now" near the changes and last-care dates at awkward times.
+// The fast map, due test and countdown against the literal reading, over zones with DST changes
+// at 2:00, at midnight (Havana, Santiago), by half an hour (Lord Howe), none (Kolkata) and a
+// skipped day (Apia, end of 2011), with "now" near the changes and last-care dates at awkward
+// times.
 TEST(CareSchedule, FastAnswersMatchTheReferenceEverywhere) {
   struct Scenario {
     const char* zone;
@@ -250,6 +251,11 @@ TEST(CareSchedule, FastAnswersMatchTheReferenceEverywhere) {
                   isDueReference(item, target, horizon, calendar))
             << rawValue(item.careFrequency) << " last " << item.lastCareDate.unixSeconds()
             << " target " << target.unixSeconds();
+        // The target as the moment the countdown is read, and the last care itself.
+        for (Date moment : {target, item.lastCareDate.addingSeconds(pick(-2, 2) * 86'400.0)})
+          ASSERT_EQ(countdown(item, moment, calendar), countdownReference(item, moment, calendar))
+              << rawValue(item.careFrequency) << " last " << item.lastCareDate.unixSeconds()
+              << " now " << moment.unixSeconds();
       }
     }
   }

@@ -20,9 +20,11 @@ View PlantListView::body() const {
                         [&](const std::shared_ptr<Plant>& plant) {
                           const PlantCard card{*plant, countdown(*plant, now, calendar).value_or(0),
                                                plantPhotoDecodes(environment, *plant)};
-                          return NavigationLink(card.body(), navigationPath,
-                                                PlantsRoute(PlantDetailRoute{plant}))
-                              .buttonStyle(ButtonStyle::plain);
+                          return cards(plant->id().string(), card.inputs(), [&] {
+                            return NavigationLink(card.body(), navigationPath,
+                                                  PlantsRoute(PlantDetailRoute{plant}))
+                                .buttonStyle(ButtonStyle::plain);
+                          });
                         })})
       .padding(Edge::horizontal);
 }

@@ -17,7 +17,7 @@ View PlantViewContent::body() const {
                  {
                      rings.body().padding(Edge::top, 20),
                      FrequencyFilterView{selectedFrequency, environment.haptics}.body().padding(),
-                     PlantListView{plants, navigationPath, environment}.body(),
+                     PlantListView{plants, cards, navigationPath, environment}.body(),
                  })),
   });
 }

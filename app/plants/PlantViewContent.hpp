@@ -7,11 +7,13 @@
 #include "app/growth/GrowthRingsView.hpp"
 #include "app/model/CareFrequency.hpp"
 #include "app/model/Plant.hpp"
+#include "app/plants/PlantCard.hpp"
 #include "app/plants/PlantsRoute.hpp"
 #include "app/shell/base/AppEnvironment.hpp"
 #include "app/shell/base/BackgroundView.hpp"
 #include "platform/ui/Binding.hpp"
 #include "platform/ui/NavigationStack.hpp"
+#include "platform/ui/RowViews.hpp"
 #include "platform/ui/View.hpp"
 
 namespace verdeo {
@@ -24,6 +26,7 @@ struct PlantViewContent {
   platform::ui::Navigator<PlantsRoute> navigationPath;
   const BackgroundView& background;
   const GrowthRingsView& rings;
+  const platform::ui::RowViews<PlantCard::Inputs>& cards;
   const AppEnvironment& environment;
 
   platform::ui::View body() const;

@@ -65,27 +65,28 @@ View PlantsView::body() const {
 View PlantsView::list() const {
   const auto plants = filteredPlants();
   return PlantViewContent{
-          plants, binding(selectedFrequency), navigationPath.navigator(), background_, rings_, env_}
-          .body()
-          .toolbar({
-              ToolbarItem::leading(
-                  NavigationLink(HStack({.spacing = 8},
-                                        {
-                                            Symbol("photo.on.rectangle.angled")
-                                                .font(Font::system(16, FontWeight::bold))
-                                                .foregroundColor(Color::white),
-                                            Text("Growth Feed")
-                                                .font(Font::system(14, FontWeight::semibold))
-                                                .foregroundColor(Color::white),
-                                        }),
-                                 navigationPath.navigator(), PlantsRoute(GrowthFeedRoute{}))),
-              ToolbarItem::trailing(Button(Symbol("plus")
-                                               .font(Font::system(16, FontWeight::bold))
-                                               .foregroundColor(Color::white),
-                                           action(this, &PlantsView::addPlant))
-                                        .accessibilityLabel("Add Plant")),
-          })
-          .sheet(addPlant_)
+      plants, binding(selectedFrequency), navigationPath.navigator(), background_, rings_, cards_,
+      env_}
+      .body()
+      .toolbar({
+          ToolbarItem::leading(
+              NavigationLink(HStack({.spacing = 8},
+                                    {
+                                        Symbol("photo.on.rectangle.angled")
+                                            .font(Font::system(16, FontWeight::bold))
+                                            .foregroundColor(Color::white),
+                                        Text("Growth Feed")
+                                            .font(Font::system(14, FontWeight::semibold))
+                                            .foregroundColor(Color::white),
+                                    }),
+                             navigationPath.navigator(), PlantsRoute(GrowthFeedRoute{}))),
+          ToolbarItem::trailing(Button(Symbol("plus")
+                                           .font(Font::system(16, FontWeight::bold))
+                                           .foregroundColor(Color::white),
+                                       action(this, &PlantsView::addPlant))
+                                    .accessibilityLabel("Add Plant")),
+      })
+      .sheet(addPlant_)
       .onAppear(action(this, &PlantsView::appear));
 }
 

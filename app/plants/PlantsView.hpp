@@ -8,11 +8,13 @@
 #include "app/model/CareFrequency.hpp"
 #include "app/model/Plant.hpp"
 #include "app/plants/EditPlantView.hpp"
+#include "app/plants/PlantCard.hpp"
 #include "app/plants/PlantsRoute.hpp"
 #include "app/shell/base/AppEnvironment.hpp"
 #include "app/shell/base/BackgroundView.hpp"
 #include "platform/store/LiveQuery.hpp"
 #include "platform/ui/NavigationStack.hpp"
+#include "platform/ui/RowViews.hpp"
 #include "platform/ui/ScreenScope.hpp"
 #include "platform/ui/ScreenSlot.hpp"
 #include "platform/ui/View.hpp"
@@ -53,6 +55,7 @@ class PlantsView {
   platform::store::LiveQuery<Plant> plants_;
   BackgroundView background_;
   GrowthRingsView rings_;
+  platform::ui::RowViews<PlantCard::Inputs> cards_;
   platform::ui::ScreenSlot<EditPlantView> addPlant_;
   // The path taken away by a refresh, until it is put back.
   std::optional<std::vector<PlantsRoute>> pathToRestore_;

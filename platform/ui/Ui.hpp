@@ -9,6 +9,7 @@
 #include "platform/ui/Layout.hpp"
 #include "platform/ui/NavigationStack.hpp"
 #include "platform/ui/RowState.hpp"
+#include "platform/ui/RowViews.hpp"
 #include "platform/ui/ScreenScope.hpp"
 #include "platform/ui/ScreenSlot.hpp"
 #include "platform/ui/TabView.hpp"

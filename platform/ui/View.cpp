@@ -10,15 +10,19 @@ namespace platform::ui {
 namespace detail {
 namespace {
 thread_local int buildingDepth = 0;
-}
+thread_local std::uint64_t builds = 0;
+}  // namespace
 bool isBuildingView() {
   return buildingDepth > 0;
+}
+std::uint64_t currentBuild() {
+  return builds;
 }
 void reportWriteWhileBuilding() {
   logLine("Ignored a binding write made while a view was being built");
 }
 void beginBuilding() {
-  ++buildingDepth;
+  if (buildingDepth++ == 0) ++builds;
 }
 void endBuilding() {
   --buildingDepth;
@@ -27,54 +31,87 @@ void endBuilding() {
 
 const char* name(NodeType type) {
   static constexpr const char* names[] = {
-      "vstack",     "hstack",     "zstack",      "lazyvstack", "lazyhstack", "grid",
-      "spacer",     "empty",      "text",        "symbol",     "image",      "color",
-      "gradient",   "shape",      "particles",   "divider",    "progress",   "scroll",
-      "list",       "section",    "padding",     "frame",      "background", "overlay",
-      "clip",       "opacity",    "offset",      "safearea",   "button",     "toggle",
-      "textfield",  "texteditor", "searchfield", "datepicker", "picker",     "menu",
-      "link",       "tabview",    "navstack",    "page",       "sheet",      "alert",
-      "transition", "animated",   "presenting",  "photopicker", "kept",
-      "fragment"};
+      "vstack",     "hstack",     "zstack",      "lazyvstack",  "lazyhstack", "grid",
+      "spacer",     "empty",      "text",        "symbol",      "image",      "color",
+      "gradient",   "shape",      "particles",   "divider",     "progress",   "scroll",
+      "list",       "section",    "padding",     "frame",       "background", "overlay",
+      "clip",       "opacity",    "offset",      "safearea",    "button",     "toggle",
+      "textfield",  "texteditor", "searchfield", "datepicker",  "picker",     "menu",
+      "link",       "tabview",    "navstack",    "page",        "sheet",      "alert",
+      "transition", "animated",   "presenting",  "photopicker", "kept",       "fragment"};
   return names[std::size_t(type)];
 }
 
 const char* name(Prop prop) {
-  static constexpr const char* names[] = {"text",        "name",
-                                          "src",         "resizable",
-                                          "contentMode", "template",
-                                          "color",       "gradient",
-                                          "shape",       "radius",
-                                          "corners",     "continuous",
-                                          "fill",        "stroke",
-                                          "layers",      "animateTime",
-                                          "style",       "size",
-                                          "value",       "axis",
-                                          "indicators",  "hideBackground",
-                                          "header",      "top",
-                                          "leading",     "bottom",
-                                          "trailing",    "width",
-                                          "height",      "minWidth",
-                                          "maxWidth",    "minHeight",
-                                          "maxHeight",   "heightFraction",
+  static constexpr const char* names[] = {"text",
+                                          "name",
+                                          "src",
+                                          "resizable",
+                                          "contentMode",
+                                          "template",
+                                          "color",
+                                          "gradient",
+                                          "shape",
+                                          "radius",
+                                          "corners",
+                                          "continuous",
+                                          "fill",
+                                          "stroke",
+                                          "layers",
+                                          "animateTime",
+                                          "style",
+                                          "size",
+                                          "value",
+                                          "axis",
+                                          "indicators",
+                                          "hideBackground",
+                                          "header",
+                                          "top",
+                                          "leading",
+                                          "bottom",
+                                          "trailing",
+                                          "width",
+                                          "height",
+                                          "minWidth",
+                                          "maxWidth",
+                                          "minHeight",
+                                          "maxHeight",
+                                          "heightFraction",
                                           "aspectRatio",
-                                          "alignment",   "spacing",
-                                          "columns",     "minLength",
-                                          "x",           "y",
-                                          "edges",       "role",
-                                          "disabled",    "label",
-                                          "isOn",        "placeholder",
-                                          "multiline",   "minLines",
-                                          "maxLines",    "autocorrect",
-                                          "mode",        "title",
-                                          "labelHidden", "options",
-                                          "selection",   "url",
-                                          "accent",      "tabs",
-                                          "titleMode",   "backButton",
-                                          "search",      "dismissDisabled",
-                                          "message",     "buttons",
-                                          "kind",        "animation",
-                                          "property",    "from",
+                                          "alignment",
+                                          "spacing",
+                                          "columns",
+                                          "minLength",
+                                          "x",
+                                          "y",
+                                          "edges",
+                                          "role",
+                                          "disabled",
+                                          "label",
+                                          "isOn",
+                                          "placeholder",
+                                          "multiline",
+                                          "minLines",
+                                          "maxLines",
+                                          "autocorrect",
+                                          "mode",
+                                          "title",
+                                          "labelHidden",
+                                          "options",
+                                          "selection",
+                                          "url",
+                                          "accent",
+                                          "tabs",
+                                          "titleMode",
+                                          "backButton",
+                                          "search",
+                                          "dismissDisabled",
+                                          "message",
+                                          "buttons",
+                                          "kind",
+                                          "animation",
+                                          "property",
+                                          "from",
                                           "to"};
   return names[std::size_t(prop)];
 }
@@ -225,8 +262,16 @@ const std::string& View::key() const {
 }
 
 Node& View::mutableNode() {
-  if (node_.use_count() > 1) node_ = std::make_shared<Node>(*node_);
+  if (node_.use_count() > 1) {
+    node_ = std::make_shared<Node>(*node_);
+    node_->remembered = false;
+  }
   return *node_;
+}
+
+View View::remembered() && {
+  mutableNode().remembered = true;
+  return std::move(*this);
 }
 
 View View::wrap(NodeType type) && {
@@ -527,7 +572,8 @@ View View::accessibilityLabel(std::string label) && {
 }
 
 View View::id(std::string key) && {
-  mutableNode().key = std::move(key);
+  // A kept view given its own key again stays the very same node.
+  if (node_->key != key) mutableNode().key = std::move(key);
   return std::move(*this);
 }
 

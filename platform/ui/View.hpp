@@ -295,8 +295,8 @@ class View {
   // shape: the line centred on the outline, half of it outside the frame (stroke() keeps it
   // inside), with butt caps and miter joins (limit 10); without a fill, only the line takes taps
   View strokeCentred(Color color, double lineWidth = 1) &&;
-  View buttonStyle(ButtonStyle style) &&;                                            // button
-  View labelsHidden() &&;  // toggle, date picker
+  View buttonStyle(ButtonStyle style) &&;  // button
+  View labelsHidden() &&;                  // toggle, date picker
   View accessibilityLabel(std::string label) &&;
 
   // --- identity, events, lifecycle, motion
@@ -322,15 +322,16 @@ class View {
   // the person swiping it away runs its dismiss action.
   View sheet(std::optional<Presentation> presentation) &&;
   template <class Slot>
-    requires requires(const Slot& slot) {
-      { slot.presentation() } -> std::same_as<std::optional<Presentation>>;
-    }
-  View sheet(const Slot& slot) && {
-    return std::move(*this).sheet(slot.presentation());
+  requires requires(const Slot& slot) {
+    { slot.presentation() } -> std::same_as<std::optional<Presentation>>;
   }
+  View sheet(const Slot& slot) && { return std::move(*this).sheet(slot.presentation()); }
   View interactiveDismissDisabled(bool isDisabled = true) &&;
   View alert(std::string title, Binding<bool> isPresented, std::vector<AlertButton> buttons,
              std::string message = {}) &&;
+
+  // Marks this node as one kept for later trees (Node::remembered).
+  View remembered() &&;
 
   // Used by the factories and the runtime.
   Node& mutableNode();
@@ -373,6 +374,9 @@ struct NodeExtras {
 struct Node {
   NodeType type = NodeType::empty;
   Flex flex = Flex::none;
+  // Kept for later trees while what it shows is unchanged (RowViews): the writer may write this
+  // very node's text again without walking it. A copy made to change it is not remembered.
+  bool remembered = false;
   std::string key;
   std::vector<std::pair<Prop, PropValue>> props;
   Style style;

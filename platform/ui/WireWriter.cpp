@@ -211,7 +211,9 @@ bool shownChild(const Node& n, std::size_t i) {
 // Texts looked up by view, so a repeated object is found without copying it.
 struct TextHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
 };
 using SharedObjects = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
 
@@ -224,12 +226,21 @@ struct WireWriter::State {
   // The `p` and `s` objects written so far, numbered in order; a repeat is written as its number.
   SharedObjects props, styles;
   bool sharing = true;  // not inside a page's top bar, which is written out in full
+  std::unordered_map<const Node*, Recording>& recordings;
+  std::uint64_t write;
+  // The remembered node being written, the length of its id and how much of `out` it recorded.
+  Recording* recording = nullptr;
+  std::size_t recordedId = 0, recordedUpTo = 0;
 
   // Writes the object that `out` holds from `start` on as its number when it was written before.
-  void share(SharedObjects& objects, std::size_t start);
+  void share(SharedObjects& objects, std::size_t start, Recording::Piece piece);
+  // Writes `object` as its number when it was written before.
+  void shareWritten(SharedObjects& objects, std::string_view object);
   // `onScreen`: not in a tab that is not selected, nor in a page under the top of its stack.
   // `segment`: where the node's own part of `id` starts; `ownId`: whether the node carries it.
   void node(const View& view, bool disabled, bool onScreen, std::size_t segment, bool ownId);
+  void walk(const View& view, bool disabled, bool onScreen, std::size_t segment, bool ownId);
+  void replay(const Recording& recording);
   void views(const std::vector<View>& list, const char* segment, bool disabled, bool onScreen);
   void prop(const Node& n, Prop p, const PropValue& value, bool disabled, bool onScreen);
   void handlers(const Node& n, bool disabled);
@@ -314,6 +325,7 @@ void WireWriter::State::handlers(const Node& n, bool disabled) {
     out += '"';
     appendEventName(out, h);
     out += '"';
+    if (recording) recording->handlers.emplace_back(handlerId.substr(recordedId), h.run);
     tree.handlers.insert_or_assign(handlerId, h.run);
   };
   for (const Handler& h : n.handlers) add(h);
@@ -329,18 +341,79 @@ void WireWriter::State::handlers(const Node& n, bool disabled) {
   out += ']';
 }
 
-void WireWriter::State::share(SharedObjects& objects, std::size_t start) {
+void WireWriter::State::share(SharedObjects& objects, std::size_t start, Recording::Piece piece) {
   const std::string_view written(out.data() + start, out.size() - start);
+  if (recording) {
+    auto& pieces = recording->pieces;
+    recording->text.append(out, recordedUpTo, start - recordedUpTo);
+    pieces.emplace_back(std::uint32_t(recording->text.size()), Recording::Piece::text);
+    recording->text.append(written);
+    pieces.emplace_back(std::uint32_t(recording->text.size()), piece);
+  }
   if (auto found = objects.find(written); found != objects.end()) {
     out.resize(start);
     appendJsonNumber(out, double(found->second));
-    return;
+  } else {
+    objects.emplace(std::string(written), objects.size());
   }
-  objects.emplace(std::string(written), objects.size());
+  recordedUpTo = out.size();
 }
 
-void WireWriter::State::node(const View& view, bool disabled, bool onScreen,
-                             std::size_t segment, bool ownId) {
+void WireWriter::State::shareWritten(SharedObjects& objects, std::string_view object) {
+  if (auto found = objects.find(object); found != objects.end()) {
+    appendJsonNumber(out, double(found->second));
+    return;
+  }
+  out.append(object);
+  objects.emplace(std::string(object), objects.size());
+}
+
+void WireWriter::State::replay(const Recording& r) {
+  std::size_t from = 0;
+  for (const auto& [end, piece] : r.pieces) {
+    const std::string_view text(r.text.data() + from, end - from);
+    if (piece == Recording::Piece::text)
+      out.append(text);
+    else
+      shareWritten(piece == Recording::Piece::props ? props : styles, text);
+    from = end;
+  }
+  for (const auto& [suffix, run] : r.handlers) tree.handlers.insert_or_assign(id + suffix, run);
+  for (const LifecycleEntry& entry : r.lifecycle)
+    tree.lifecycle.push_back({id + entry.identity, entry.onAppear, entry.onDisappear});
+  for (const AnimationTie& tie : r.ties)
+    tree.ties.push_back({id + tie.id, tie.animation, tie.value});
+}
+
+void WireWriter::State::node(const View& view, bool disabled, bool onScreen, std::size_t segment,
+                             bool ownId) {
+  const Node& n = view.node();
+  if (!n.remembered || !sharing || recording) return walk(view, disabled, onScreen, segment, ownId);
+  disabled = disabled || n.style.disabled;
+  const std::string_view written = ownId ? std::string_view(id).substr(segment) : "";
+  Recording& r = recordings[&n];
+  if (r.node && r.ownId == written && r.disabled == disabled && r.onScreen == onScreen) {
+    r.lastWrite = write;
+    return replay(r);
+  }
+  r = Recording{};
+  r.node = view.shared();
+  r.ownId = written;
+  r.disabled = disabled;
+  r.onScreen = onScreen;
+  r.lastWrite = write;
+  recording = &r;
+  recordedId = id.size();
+  const std::size_t start = out.size();
+  recordedUpTo = start;
+  walk(view, disabled, onScreen, segment, ownId);
+  r.text.append(out, recordedUpTo);
+  r.pieces.emplace_back(std::uint32_t(r.text.size()), Recording::Piece::text);
+  recording = nullptr;
+}
+
+void WireWriter::State::walk(const View& view, bool disabled, bool onScreen, std::size_t segment,
+                             bool ownId) {
   const Node& n = view.node();
   disabled = disabled || n.style.disabled;
   const NodeType type = n.type == NodeType::fragment ? NodeType::vstack : n.type;
@@ -368,13 +441,13 @@ void WireWriter::State::node(const View& view, bool disabled, bool onScreen,
     }
     out += '}';
     sharing = wasSharing;
-    if (sharing && !holdsNodes) share(props, start);
+    if (sharing && !holdsNodes) share(props, start, Recording::Piece::props);
   }
   if (!n.style.empty()) {
     out += ",\"s\":";
     const std::size_t start = out.size();
     appendStyle(out, n.style);
-    if (sharing) share(styles, start);
+    if (sharing) share(styles, start, Recording::Piece::style);
   }
   if (const char* x = flexName(n.flex)) {
     out += ",\"x\":\"";
@@ -384,9 +457,16 @@ void WireWriter::State::node(const View& view, bool disabled, bool onScreen,
   handlers(n, disabled);
   if (n.extras) {
     const NodeExtras& e = *n.extras;
-    if (onScreen && (e.onAppear || e.onDisappear))
+    if (onScreen && (e.onAppear || e.onDisappear)) {
       tree.lifecycle.push_back({id + "|" + name(type), e.onAppear, e.onDisappear});
-    for (const auto& [animation, value] : e.ties) tree.ties.push_back({id, animation, value});
+      if (recording)
+        recording->lifecycle.push_back(
+            {tree.lifecycle.back().identity.substr(recordedId), e.onAppear, e.onDisappear});
+    }
+    for (const auto& [animation, value] : e.ties) {
+      tree.ties.push_back({id, animation, value});
+      if (recording) recording->ties.push_back({id.substr(recordedId), animation, value});
+    }
   }
   if (!n.children.empty()) {
     out += ",\"c\":[";
@@ -431,10 +511,13 @@ WireWriter::WireWriter(std::function<void(const std::string& url)> openURL)
 WireTree WireWriter::write(const View& root) {
   WireTree tree;
   tree.json.reserve(lastSize_ + lastSize_ / 4);
-  State state{openURL_, tree, tree.json, {}, {}, {}, {}, true};
+  State state{openURL_, tree, tree.json, {}, {}, {}, {}, true, recordings_, ++writes_};
   state.id = root.key().empty() ? "0" : "@" + root.key();
   state.node(root, false, true, 0, !root.key().empty());
   lastSize_ = tree.json.size();
+  // A node missing from this tree and the one before is gone: the runtime writes the platform's
+  // layer as a tree of its own between the application's.
+  std::erase_if(recordings_, [this](const auto& r) { return r.second.lastWrite + 1 < writes_; });
   return tree;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +38,10 @@ struct WireTree {
 // live handler by "<node id>:<event>", but a node carries only its own segment of the id, where
 // it is not its position, and only the names of its events; repeated property and style objects
 // travel once. Handlers beneath a disabled node are left out: they cannot fire.
+//
+// A remembered node (View::remembered) that comes again in the next tree, in the same place and
+// state, is written from its recorded text: only its shared objects are looked up again, so that
+// it takes the numbers of the tree it is written in. The text is what a walk would write.
 class WireWriter {
  public:
   // `openURL` is what a tapped Link does.
@@ -43,8 +49,25 @@ class WireWriter {
   WireTree write(const View& root);
 
  private:
+  // What a remembered node wrote, cut where its shared objects lie, and what it answers, with
+  // ids as suffixes of its own.
+  struct Recording {
+    enum class Piece : std::uint8_t { text, props, style };
+    std::shared_ptr<const Node> node;  // keeps the address from naming another node
+    // Where it was written: its own id segment as written (empty: none), its state.
+    std::string ownId;
+    bool disabled = false, onScreen = false;
+    std::string text;
+    std::vector<std::pair<std::uint32_t, Piece>> pieces;  // where each piece of `text` ends
+    std::vector<std::pair<std::string, EventHandler>> handlers;
+    std::vector<LifecycleEntry> lifecycle;
+    std::vector<AnimationTie> ties;
+    std::uint64_t lastWrite = 0;
+  };
   struct State;
   std::function<void(const std::string&)> openURL_;
+  std::unordered_map<const Node*, Recording> recordings_;
+  std::uint64_t writes_ = 0;
   // Trees of one screen are much alike in size; reserving what the last one took saves the
   // copies of growing a string of hundreds of kilobytes.
   std::size_t lastSize_ = 4096;

@@ -1,5 +1,6 @@
 #include "platform/ui/WireWriter.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Log.hpp"
@@ -43,15 +44,19 @@ TEST(WireWriter, RepeatsTravelAsNumbersAndIdsOnlyWhereTheyAreNotPositions) {
   EXPECT_FALSE(raw.contains("id")) << "the root is 0";
   EXPECT_EQ(raw["c"][0]["id"], "@a");
   EXPECT_EQ(raw["c"][0]["on"], Json::parse(R"(["tap"])"));
-  EXPECT_EQ(raw["c"][0]["c"][0], Json::parse(R"j({"t":"text","p":{"text":"Done"},"s":{"color":"rgba(255,255,255,1)"}})j"));
+  EXPECT_EQ(
+      raw["c"][0]["c"][0],
+      Json::parse(R"j({"t":"text","p":{"text":"Done"},"s":{"color":"rgba(255,255,255,1)"}})j"));
   // The stack's properties are the first object written, the first "Done" the second.
   EXPECT_EQ(raw["c"][1]["c"][0], Json::parse(R"({"t":"text","p":1,"s":0})"));
   EXPECT_EQ(raw["c"][2]["p"], Json::parse(R"({"text":"tail"})"));
   EXPECT_EQ(raw["c"][2]["s"], 0);
 
   const Json full = readWireTree(raw);
-  EXPECT_EQ(full["c"][1]["c"][0], Json::parse(
-                R"j({"t":"text","id":"0.@b.0","p":{"text":"Done"},"s":{"color":"rgba(255,255,255,1)"}})j"));
+  EXPECT_EQ(
+      full["c"][1]["c"][0],
+      Json::parse(
+          R"j({"t":"text","id":"0.@b.0","p":{"text":"Done"},"s":{"color":"rgba(255,255,255,1)"}})j"));
   EXPECT_EQ(full["c"][1]["on"]["tap"], "0.@b:tap");
   tree.handlers.at(full["c"][1]["on"]["tap"].get<std::string>())(nullptr);
   EXPECT_EQ(taps, 1);
@@ -59,9 +64,9 @@ TEST(WireWriter, RepeatsTravelAsNumbersAndIdsOnlyWhereTheyAreNotPositions) {
 
 TEST(WireWriter, AlertButtonsGetTheirHandlerIdsBackWhenRead) {
   bool shown = true;
-  const Json alert = written(Text("a").alert("Delete Plant", binding(shown),
-                                            {{"Cancel", ButtonRole::cancel, {}},
-                                             {"Delete", ButtonRole::destructive, {}}}))["c"][1];
+  const Json alert = written(Text("a").alert(
+      "Delete Plant", binding(shown),
+      {{"Cancel", ButtonRole::cancel, {}}, {"Delete", ButtonRole::destructive, {}}}))["c"][1];
   EXPECT_EQ(alert["p"]["buttons"][0]["handler"], "0.1:button.0");
   EXPECT_EQ(alert["p"]["buttons"][1]["handler"], "0.1:button.1");
   EXPECT_EQ(alert["on"]["dismiss"], "0.1:dismiss");
@@ -195,6 +200,47 @@ TEST(WireWriter, PresentingWrapperKeepsTheContentsIdentityWhetherOrNotASheetIsSh
   EXPECT_EQ(open["c"][0]["id"], closed["c"][0]["id"]);
   EXPECT_EQ(open["c"][1]["t"], "sheet");
   EXPECT_EQ(open["c"][1]["on"]["dismiss"], "0.1:dismiss");
+}
+
+// A remembered node written again from its recording must be exactly what a walk writes, in
+// whatever tree it comes: objects numbered differently before it, another place, a repeated key,
+// a disabled stack above it, a page under the top of a stack.
+TEST(WireWriter, ARememberedNodeWrittenAgainIsWhatAWalkWrites) {
+  const View row =
+      Button(HStack({Text("Fern").foregroundColor(Color::white),
+                     Text("in 2 days").font(Font::system(14)).foregroundColor(Color::gray)}),
+             [] {})
+          .onAppear([] {})
+          .animation(Animation::standard(), 1)
+          .id("fern")
+          .remembered();
+  const View trees[] = {
+      VStack({row}),
+      VStack(
+          {Text("in 2 days").font(Font::system(14)), Text("x").foregroundColor(Color::gray), row}),
+      HStack({Text("head"), VStack({row, row})}),
+      VStack({VStack({row}).disabled(true), row}),
+      makeNode(NodeType::navstack, {VStack({row}), Text("top")}),
+  };
+  WireWriter writer;
+  for (int round = 0; round < 2; ++round)
+    for (const View& tree : trees) {
+      const WireTree again = writer.write(tree);
+      const WireTree walked = WireWriter().write(tree);
+      SCOPED_TRACE(walked.json);
+      EXPECT_EQ(again.json, walked.json);
+      std::vector<std::string> handlers, walkedHandlers;
+      for (const auto& [id, run] : again.handlers) handlers.push_back(id);
+      for (const auto& [id, run] : walked.handlers) walkedHandlers.push_back(id);
+      EXPECT_THAT(handlers, ::testing::UnorderedElementsAreArray(walkedHandlers));
+      auto identities = [](const WireTree& t) {
+        std::vector<std::string> out;
+        for (const auto& entry : t.lifecycle) out.push_back(entry.identity);
+        for (const auto& tie : t.ties) out.push_back(tie.id);
+        return out;
+      };
+      EXPECT_EQ(identities(again), identities(walked));
+    }
 }
 
 TEST(WireWriter, PagesCarryTitleToolbarAndSearchWithTheirOwnIds) {
