@@ -123,7 +123,7 @@ int run(const verdeo::CommandLine& line) {
     if (message.starts_with(R"({"type":"tree")")) {
       const auto& animation = runtime.publishedAnimation();
       server.showTreeJson(runtime.rootJson(), animation ? ui::toJson(*animation).dump() : "null",
-                          runtime.systemJson());
+                          runtime.systemJson(), runtime.rootDelta());
     } else if (auto parsed = platform::Json::parse(message, nullptr, false);
                !parsed.is_discarded()) {
       server.broadcast(parsed);

@@ -46,7 +46,8 @@ Runtime::Runtime(MainQueue& queue)
       alive_(std::make_shared<bool>(true)),
       // The display opens a link itself, inside the click (where no popup blocker objects), and
       // only tells the application: the address is recorded, not sent back.
-      writer_([this](const std::string& url) { openedURLs_.push_back(url); }) {
+      writer_([this](const std::string& url) { openedURLs_.push_back(url); }),
+      systemWriter_([this](const std::string& url) { openedURLs_.push_back(url); }) {
   // The queue keeps its observers for ever; the runtime may go first.
   queue_.addEndOfTurnObserver([this, alive = std::weak_ptr<bool>(alive_)] {
     if (alive.lock()) render();
@@ -88,7 +89,7 @@ void Runtime::render() {
     // The platform's own presentations are a tree of their own, drawn above the application's,
     // so that showing them never changes an id of the application's tree.
     if (systemLayer_.isShowing()) {
-      WireTree layer = writer_.write(systemLayer_.body().id("system-layer"));
+      WireTree layer = systemWriter_.write(systemLayer_.body().id("system-layer"));
       system = std::move(layer.json);
       tree.handlers.merge(layer.handlers);
       std::move(layer.lifecycle.begin(), layer.lifecycle.end(), std::back_inserter(tree.lifecycle));
@@ -119,6 +120,7 @@ void Runtime::render() {
 
   if (tree.json != rootJson_ || system != systemJson_) {
     rootJson_ = std::move(tree.json);
+    rootDelta_ = std::move(tree.delta);
     systemJson_ = std::move(system);
     ++revision_;
     publishedAnimation_ = animation;

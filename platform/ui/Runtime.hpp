@@ -75,6 +75,9 @@ class Runtime {
   // The latest published "tree" message and its parts.
   const std::string& treeMessage() const { return treeMessage_; }
   const std::string& rootJson() const { return rootJson_; }
+  // The same root for a display that holds the tree published before it, with what it already
+  // has `kept` (WireTree::delta); empty when that would not be shorter.
+  const std::string& rootDelta() const { return rootDelta_; }
   // The system layer's tree while it shows anything; empty otherwise.
   const std::string& systemJson() const { return systemJson_; }
   long revision() const { return revision_; }
@@ -92,6 +95,7 @@ class Runtime {
   std::function<View()> root_;
   std::function<void(const std::string&)> display_;
   WireWriter writer_;
+  WireWriter systemWriter_;  // its own, so that each tree's delta is against the tree before
   Haptics haptics_;
   SystemLayer systemLayer_{queue_};
   std::shared_ptr<PickedFiles> pickedFiles_ = std::make_shared<PickedFiles>();
@@ -105,6 +109,7 @@ class Runtime {
   std::optional<Animation> pendingAnimation_;
 
   std::string rootJson_;
+  std::string rootDelta_;
   std::string systemJson_;
   std::string treeMessage_;
   long revision_ = 0;

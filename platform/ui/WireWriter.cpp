@@ -228,6 +228,10 @@ struct WireWriter::State {
   bool sharing = true;  // not inside a page's top bar, which is written out in full
   std::unordered_map<const Node*, Recording>& recordings;
   std::uint64_t write;
+  // Writing the delta: what the tree answers was gathered by the first walk; an unchanged
+  // remembered node is written as `kept`.
+  bool delta = false;
+  bool anyUnchanged = false;
   // The remembered node being written, the length of its id and how much of `out` it recorded.
   Recording* recording = nullptr;
   std::size_t recordedId = 0, recordedUpTo = 0;
@@ -325,6 +329,7 @@ void WireWriter::State::handlers(const Node& n, bool disabled) {
     out += '"';
     appendEventName(out, h);
     out += '"';
+    if (delta) return;
     if (recording) recording->handlers.emplace_back(handlerId.substr(recordedId), h.run);
     tree.handlers.insert_or_assign(handlerId, h.run);
   };
@@ -378,6 +383,7 @@ void WireWriter::State::replay(const Recording& r) {
       shareWritten(piece == Recording::Piece::props ? props : styles, text);
     from = end;
   }
+  if (delta) return;
   for (const auto& [suffix, run] : r.handlers) tree.handlers.insert_or_assign(id + suffix, run);
   for (const LifecycleEntry& entry : r.lifecycle)
     tree.lifecycle.push_back({id + entry.identity, entry.onAppear, entry.onDisappear});
@@ -391,9 +397,27 @@ void WireWriter::State::node(const View& view, bool disabled, bool onScreen, std
   if (!n.remembered || !sharing || recording) return walk(view, disabled, onScreen, segment, ownId);
   disabled = disabled || n.style.disabled;
   const std::string_view written = ownId ? std::string_view(id).substr(segment) : "";
+  if (delta) {
+    // The first walk left this node's recording as it was written there; a node written twice
+    // in one tree kept the recording of its last place only.
+    auto found = recordings.find(&n);
+    if (found == recordings.end() || found->second.id != id)
+      return walk(view, disabled, onScreen, segment, ownId);
+    if (!found->second.unchanged) return replay(found->second);
+    out += "{\"t\":\"kept\"";
+    if (ownId) {
+      out += ",\"id\":";
+      appendJsonString(out, written);
+    }
+    out += '}';
+    return;
+  }
   Recording& r = recordings[&n];
   if (r.node && r.ownId == written && r.disabled == disabled && r.onScreen == onScreen) {
+    r.unchanged = r.lastWrite + 1 == write && r.id == id;
+    anyUnchanged = anyUnchanged || r.unchanged;
     r.lastWrite = write;
+    r.id = id;
     return replay(r);
   }
   r = Recording{};
@@ -401,6 +425,7 @@ void WireWriter::State::node(const View& view, bool disabled, bool onScreen, std
   r.ownId = written;
   r.disabled = disabled;
   r.onScreen = onScreen;
+  r.id = id;
   r.lastWrite = write;
   recording = &r;
   recordedId = id.size();
@@ -455,7 +480,7 @@ void WireWriter::State::walk(const View& view, bool disabled, bool onScreen, std
     out += '"';
   }
   handlers(n, disabled);
-  if (n.extras) {
+  if (n.extras && !delta) {
     const NodeExtras& e = *n.extras;
     if (onScreen && (e.onAppear || e.onDisappear)) {
       tree.lifecycle.push_back({id + "|" + name(type), e.onAppear, e.onDisappear});
@@ -515,9 +540,17 @@ WireTree WireWriter::write(const View& root) {
   state.id = root.key().empty() ? "0" : "@" + root.key();
   state.node(root, false, true, 0, !root.key().empty());
   lastSize_ = tree.json.size();
-  // A node missing from this tree and the one before is gone: the runtime writes the platform's
-  // layer as a tree of its own between the application's.
-  std::erase_if(recordings_, [this](const auto& r) { return r.second.lastWrite + 1 < writes_; });
+  if (state.anyUnchanged) {
+    State delta{openURL_, tree, tree.delta, {}, {}, {}, {}, true, recordings_, writes_};
+    delta.delta = true;
+    delta.id = state.id;
+    tree.delta.reserve(4096);
+    delta.node(root, false, true, 0, !root.key().empty());
+  }
+  // A node missing from the last few trees is let go; until then it comes back at the cost of
+  // a replay (rows filtered out and in again).
+  std::erase_if(recordings_,
+                [this](const auto& r) { return r.second.lastWrite + kKeptWrites < writes_; });
   return tree;
 }
 

@@ -28,6 +28,9 @@ struct AnimationTie {
 // One tree, serialised, with what the runtime needs to answer its events.
 struct WireTree {
   std::string json;  // the root node, in the compact form
+  // The same tree for a display that holds the writer's last one: remembered nodes that are
+  // exactly what that tree had at the same id are `kept`. Empty when no node is.
+  std::string delta;
   std::unordered_map<std::string, EventHandler> handlers;
   std::vector<LifecycleEntry> lifecycle;  // in tree order
   std::vector<AnimationTie> ties;
@@ -39,9 +42,10 @@ struct WireTree {
 // it is not its position, and only the names of its events; repeated property and style objects
 // travel once. Handlers beneath a disabled node are left out: they cannot fire.
 //
-// A remembered node (View::remembered) that comes again in the next tree, in the same place and
+// A remembered node (View::remembered) that comes again in a later tree, in the same place and
 // state, is written from its recorded text: only its shared objects are looked up again, so that
-// it takes the numbers of the tree it is written in. The text is what a walk would write.
+// it takes the numbers of the tree it is written in. The text is what a walk would write. When it
+// was in the last tree at the very same id, the tree's delta carries it as `kept`.
 class WireWriter {
  public:
   // `openURL` is what a tapped Link does.
@@ -57,15 +61,18 @@ class WireWriter {
     // Where it was written: its own id segment as written (empty: none), its state.
     std::string ownId;
     bool disabled = false, onScreen = false;
+    std::string id;  // its whole id when last written
     std::string text;
     std::vector<std::pair<std::uint32_t, Piece>> pieces;  // where each piece of `text` ends
     std::vector<std::pair<std::string, EventHandler>> handlers;
     std::vector<LifecycleEntry> lifecycle;
     std::vector<AnimationTie> ties;
     std::uint64_t lastWrite = 0;
+    bool unchanged = false;  // last written as it was in the write before, at the same id
   };
   struct State;
   std::function<void(const std::string&)> openURL_;
+  static constexpr std::uint64_t kKeptWrites = 8;
   std::unordered_map<const Node*, Recording> recordings_;
   std::uint64_t writes_ = 0;
   // Trees of one screen are much alike in size; reserving what the last one took saves the

@@ -1,5 +1,8 @@
 #include "platform/ui/WireWriter.hpp"
 
+#include <functional>
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -241,6 +244,47 @@ TEST(WireWriter, ARememberedNodeWrittenAgainIsWhatAWalkWrites) {
       };
       EXPECT_EQ(identities(again), identities(walked));
     }
+}
+
+// What a display makes of a delta: each `kept` node is the node the tree before had at its id.
+Json resolved(const Json& delta, const Json& before) {
+  std::map<std::string, Json> byId;
+  std::function<void(const Json&)> index = [&](const Json& node) {
+    byId[node["id"]] = node;
+    for (const Json& child : node.value("c", Json::array())) index(child);
+  };
+  index(before);
+  std::function<Json(const Json&)> resolve = [&](const Json& node) {
+    if (node["t"] == "kept") return byId.at(node["id"]);
+    Json out = node;
+    if (out.contains("c"))
+      for (Json& child : out["c"]) child = resolve(child);
+    return out;
+  };
+  return resolve(delta);
+}
+
+TEST(WireWriter, ADeltaKeepsWhatTheTreeBeforeHadAtTheSameId) {
+  auto row = [](const char* name) {
+    return HStack({Text(name).foregroundColor(Color::white), Text("in 2 days")})
+        .id(name)
+        .remembered();
+  };
+  const View aloe = row("Aloe"), basil = row("Basil"), cactus = row("Cactus");
+  WireWriter writer;
+  const WireTree first = writer.write(VStack({Text("Plants"), aloe, basil}));
+  EXPECT_TRUE(first.delta.empty()) << "nothing came before";
+
+  const View next = VStack({Text("Plants").bold(), basil, aloe, VStack({cactus})});
+  const WireTree second = writer.write(next);
+  ASSERT_FALSE(second.delta.empty());
+  const Json delta = Json::parse(second.delta);
+  EXPECT_EQ(delta["c"][1], Json::parse(R"({"t":"kept","id":"@Basil"})")) << "moved among the same";
+  EXPECT_EQ(delta["c"][2], Json::parse(R"({"t":"kept","id":"@Aloe"})"));
+  EXPECT_NE(delta["c"][3]["c"][0]["t"], "kept") << "new";
+  EXPECT_EQ(resolved(readWireTree(delta), readWireTree(Json::parse(first.json))),
+            readWireTree(Json::parse(second.json)));
+  EXPECT_EQ(second.json, WireWriter().write(next).json) << "the whole tree is as before";
 }
 
 TEST(WireWriter, PagesCarryTitleToolbarAndSearchWithTheirOwnIds) {

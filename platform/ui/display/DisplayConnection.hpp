@@ -18,10 +18,11 @@ namespace platform::display {
 
 // One display: a browser's WebSocket (RFC 6455). Outgoing messages are written one at a time in
 // order; a tree that is still waiting when a newer one arrives is dropped, since only the latest
-// tree matters. Messages other than trees sent while the handshake is still under way wait for
-// its end; trees do not, since the end of the handshake brings the latest one. Incoming messages
-// are read frame by frame so that an oversized one can be skipped while the connection stays up.
-// A display that leaves a message unread on the wire for longer than the server allows is closed.
+// tree matters. A tree's delta goes only where the tree before it went on the wire. Messages other
+// than trees sent while the handshake is still under way wait for its end; trees do not, since the
+// end of the handshake brings the latest one. Incoming messages are read frame by frame so that an
+// oversized one can be skipped while the connection stays up. A display that leaves a message
+// unread on the wire for longer than the server allows is closed.
 class DisplayConnection : public std::enable_shared_from_this<DisplayConnection> {
  public:
   enum class Kind { tree, other };
@@ -29,7 +30,11 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   DisplayConnection(boost::asio::ip::tcp::socket socket, std::shared_ptr<DisplayHub> hub);
 
   void accept(Request upgrade);
-  void send(std::shared_ptr<const std::string> message, Kind kind);
+  // `revision`: a tree's, so that a later delta knows whether this display holds it.
+  void send(std::shared_ptr<const std::string> message, Kind kind, int revision = 0);
+  // Tree `revision` whole, or as `delta` (may be null) against the tree before it.
+  void sendTree(std::shared_ptr<const std::string> whole, std::shared_ptr<const std::string> delta,
+                int revision);
   void close();
 
   bool isOpen() const { return open_; }
@@ -42,6 +47,7 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   struct Outgoing {
     std::shared_ptr<const std::string> text;
     Kind kind;
+    int revision = 0;
   };
   void readFrame();
   void onFrame(boost::beast::error_code error);
@@ -49,6 +55,7 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   void closeStalled();
   void finish();
   void dropQueued();
+  void dropWaitingTrees();
 
   boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
   boost::beast::flat_buffer buffer_;
@@ -61,6 +68,7 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   bool open_ = false;
   bool visible_ = false;
   bool wantsTrees_ = true;
+  int treeOnTheWire_ = 0;  // the last tree written or being written
   std::shared_ptr<DisplayHub> hub_;
 };
 

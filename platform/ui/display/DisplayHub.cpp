@@ -248,15 +248,21 @@ std::optional<Response> DisplayHub::refuseUpgrade(const Request& request) const 
   return std::nullopt;
 }
 
-std::shared_ptr<const std::string> DisplayHub::treeMessage(std::string_view animation) const {
+std::shared_ptr<const std::string> DisplayHub::treeMessage(std::string_view animation,
+                                                           const std::string* delta) const {
+  const std::string& root = delta ? *delta : rootJson_;
   std::string text;
-  text.reserve(rootJson_.size() + systemJson_.size() + animation.size() + 64);
+  text.reserve(root.size() + systemJson_.size() + animation.size() + 64);
   text += R"({"type":"tree","rev":)";
   text += std::to_string(revision_);
+  if (delta) {
+    text += R"(,"base":)";
+    text += std::to_string(revision_ - 1);
+  }
   text += R"(,"animation":)";
   text += animation;
   text += R"(,"root":)";
-  text += rootJson_;
+  text += root;
   if (!systemJson_.empty()) {
     text += R"(,"system":)";
     text += systemJson_;
@@ -279,6 +285,10 @@ std::shared_ptr<const std::string> DisplayHub::treeForNewDisplay() const {
   return revision_ > 0 ? treeMessage("null") : nullptr;
 }
 
+void DisplayHub::resendTree(DisplayConnection& to) const {
+  if (auto tree = treeForNewDisplay()) to.send(tree, DisplayConnection::Kind::tree, revision_);
+}
+
 void DisplayHub::connectionClosed(const DisplayConnection* connection) {
   auto it = std::find_if(connections_.begin(), connections_.end(),
                          [&](const auto& open) { return open.get() == connection; });
@@ -295,13 +305,15 @@ void DisplayHub::showTree(const Json& root, const Json& animation) {
 }
 
 void DisplayHub::showTreeJson(std::string rootJson, std::string_view animationJson,
-                              std::string systemJson) {
+                              std::string systemJson, std::string rootDelta) {
   ++revision_;
   rootJson_ = std::move(rootJson);
   systemJson_ = std::move(systemJson);
   std::shared_ptr<const std::string> message = treeMessage(animationJson);
+  std::shared_ptr<const std::string> delta =
+      rootDelta.empty() ? nullptr : treeMessage(animationJson, &rootDelta);
   for (const auto& connection : std::vector(connections_)) {
-    connection->send(message, DisplayConnection::Kind::tree);
+    connection->sendTree(message, delta, revision_);
   }
 }
 
@@ -335,6 +347,10 @@ void DisplayHub::receive(DisplayConnection& from, std::string_view text) {
       EventHandler keep = eventHandler;
       keep(handler->get<std::string>(), payload);
     }
+    return;
+  }
+  if (kind == "resend") {
+    resendTree(from);
     return;
   }
   if (kind == "visibility") {

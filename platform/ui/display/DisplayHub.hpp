@@ -56,9 +56,11 @@ class DisplayHub : public std::enable_shared_from_this<DisplayHub> {
   void showTree(const Json& root, const Json& animation);
   // `systemJson`: the platform's own presentations, drawn above the root; empty when none.
   void showTreeJson(std::string rootJson, std::string_view animationJson,
-                    std::string systemJson = {});
+                    std::string systemJson = {}, std::string rootDelta = {});
   // The current tree without its animation, or nothing before the first tree.
   std::shared_ptr<const std::string> treeForNewDisplay() const;
+  // Sends `to` the current tree whole (a display that cannot read a delta asks for it).
+  void resendTree(DisplayConnection& to) const;
   int revision() const { return revision_; }
   void broadcast(std::shared_ptr<const std::string> message);
   bool isForeground() const { return foreground_; }
@@ -74,7 +76,9 @@ class DisplayHub : public std::enable_shared_from_this<DisplayHub> {
   // Accepts again if the server is neither accepting already nor at its bound of connections.
   void resumeAccepting();
   void updateForeground();
-  std::shared_ptr<const std::string> treeMessage(std::string_view animation) const;
+  // The current tree's message; with `delta`, that root instead, for the tree before it.
+  std::shared_ptr<const std::string> treeMessage(std::string_view animation,
+                                                 const std::string* delta = nullptr) const;
   Response reply(const Request& request, boost::beast::http::status status, std::string body = {},
                  std::string contentType = "text/plain; charset=utf-8");
   Response serveFile(const Request& request, std::optional<HttpReply> file,

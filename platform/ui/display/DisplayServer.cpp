@@ -39,8 +39,9 @@ std::string DisplayServer::address() const {
 }
 
 void DisplayServer::showTreeJson(std::string rootJson, std::string_view animationJson,
-                                 std::string systemJson) {
-  hub_->showTreeJson(std::move(rootJson), animationJson, std::move(systemJson));
+                                 std::string systemJson, std::string rootDelta) {
+  hub_->showTreeJson(std::move(rootJson), animationJson, std::move(systemJson),
+                     std::move(rootDelta));
 }
 
 void DisplayServer::showTree(const Json& root, const Json& animation) {

@@ -96,8 +96,10 @@ class DisplayServer {
   void showTree(const Json& root, const Json& animation = nullptr);
   // The same for a tree already serialised (the runtime's JSON text, sent as it is).
   // `systemJson`: the platform's own presentations (a tree of their own), drawn above the root.
+  // `rootDelta`: the root for a display that holds the tree shown before this one, with what it
+  // has already `kept`; it goes to the displays known to hold that tree, the root to the others.
   void showTreeJson(std::string rootJson, std::string_view animationJson = "null",
-                    std::string systemJson = {});
+                    std::string systemJson = {}, std::string rootDelta = {});
   int revision() const;
   // Sends a message to every display (haptic, openURL).
   void broadcast(const Json& message);

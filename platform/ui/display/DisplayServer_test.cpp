@@ -213,6 +213,41 @@ TEST_F(DisplayServerTest, EveryDisplayGetsTheCurrentTreeAndBroadcasts) {
   }
 }
 
+// A delta stands on the tree before it, so it goes only to a display that was sent that tree;
+// a display can always ask for the whole tree again.
+TEST_F(DisplayServerTest, ADeltaGoesOnlyWhereTheTreeBeforeItWent) {
+  const std::string whole[] = {R"({"t":"text","p":{"text":"one"}})",
+                               R"({"t":"vstack","c":[{"t":"text","p":{"text":"one"}}]})",
+                               R"({"t":"vstack","c":[{"t":"text","p":{"text":"two"}}]})"};
+  Display early;
+  ASSERT_EQ(openDisplay(early), 101u);
+  onMain([&] { server->showTreeJson(whole[0]); });
+  EXPECT_EQ(early.receive()["root"], Json::parse(whole[0]));
+
+  onMain(
+      [&] { server->showTreeJson(whole[1], "null", {}, R"({"t":"vstack","c":[{"t":"kept"}]})"); });
+  Json delta = early.receive();
+  EXPECT_EQ(delta["rev"], 2);
+  EXPECT_EQ(delta["base"], 1);
+  EXPECT_EQ(delta["root"]["c"][0]["t"], "kept");
+
+  Display late;
+  ASSERT_EQ(openDisplay(late), 101u);
+  Json joined = late.receive();
+  EXPECT_FALSE(joined.contains("base"));
+  EXPECT_EQ(joined["root"], Json::parse(whole[1]));
+
+  onMain(
+      [&] { server->showTreeJson(whole[2], "null", {}, R"({"t":"vstack","c":[{"t":"empty"}]})"); });
+  for (Display* display : {&early, &late}) EXPECT_EQ(display->receive()["base"], 2);
+
+  late.send(R"({"type":"resend"})");
+  Json again = late.receive();
+  EXPECT_EQ(again["rev"], 3);
+  EXPECT_FALSE(again.contains("base"));
+  EXPECT_EQ(again["root"], Json::parse(whole[2]));
+}
+
 TEST_F(DisplayServerTest, ForegroundWhileAnyDisplayIsConnectedAndVisible) {
   Display phone;
   Display desktop;

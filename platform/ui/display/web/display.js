@@ -137,6 +137,11 @@ export function start({ token, screen }) {
     }
     if (message.type === 'tree') {
       const previous = latest;
+      // A delta keeps nodes of the tree it follows; without that tree, ask for the whole one.
+      if (message.base !== undefined && previous?.rev !== message.base) {
+        socket.send(JSON.stringify({ type: 'resend' }));
+        return;
+      }
       message.root = keepUnchanged(readTree(message.root), previous?.root);
       if (message.system) message.system = keepUnchanged(readTree(message.system), previous?.system);
       latest = message;
