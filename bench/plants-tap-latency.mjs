@@ -29,10 +29,14 @@ const timings = await page.evaluate(async (count) => {
   for (let i = 0; i < count; i++) {
     await frame();
     await pause(Math.random() * 14);
-    // A tree is drawn in one synchronous pass, so the first change seen is the whole new tree.
+    // A tree is drawn in one synchronous pass, so the first change seen after the display's
+    // revision moved is the whole new tree. Other changes come earlier (the particle backdrop
+    // marks its canvas on every frame) and are not it.
     let updated = 0;
+    const revision = window.verdeoDisplay.rev;
     const changed = new Promise((resolve) => {
       const observer = new MutationObserver(() => {
+        if (window.verdeoDisplay.rev === revision) return;
         updated = performance.now();
         observer.disconnect();
         resolve();

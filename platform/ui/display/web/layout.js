@@ -63,7 +63,10 @@ export function growLazyStacks() {
   return grew;
 }
 
-// A lazy stack's class adds `lazy`: the browser lays out and paints only the rows near the screen.
+// A lazy stack's class adds `lazy`, and any column longer than a batch of rows adds `long`: the
+// browser lays out and paints only the rows near the screen. A page that moves such a column (a
+// calendar growing by a week above a day's list of hundreds) then repaints what is on screen, not
+// every row.
 export function stack(direction, lazy = false) {
   return (node, ctx, style) => {
     const p = node.p ?? {};
@@ -72,8 +75,10 @@ export function stack(direction, lazy = false) {
     style.gap = px(spacing);
     if (direction === 'v') style.alignItems = horizontal;
     else style.alignItems = vertical;
-    const cls = `${direction === 'v' ? 'vstack' : 'hstack'}${lazy ? ' lazy' : ''}`;
     const total = node.c?.length ?? 0;
+    let cls = direction === 'v' ? 'vstack' : 'hstack';
+    if (lazy) cls += ' lazy';
+    else if (direction === 'v' && total > rowBatch) cls += ' long';
     let drawn = total;
     if (lazy && total > rowBatch) {
       drawn = Math.min(total, drawnRows.get(node.id) ?? rowBatch);
