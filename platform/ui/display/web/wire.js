@@ -129,8 +129,12 @@ function equalValue(a, b) {
     return true;
   }
   if (Array.isArray(b) || isNode(a)) return false;
-  const keys = Object.keys(a);
-  if (keys.length !== Object.keys(b).length) return false;
-  for (const key of keys) if (!(key in b) || !sameValue(a[key], b[key])) return false;
-  return true;
+  // Counted rather than listed: no array of keys is made for each of thousands of objects.
+  let count = 0;
+  for (const key in a) {
+    if (!(key in b) || !sameValue(a[key], b[key])) return false;
+    count++;
+  }
+  for (const key in b) count--;
+  return count === 0;
 }
