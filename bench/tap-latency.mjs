@@ -132,4 +132,8 @@ export function report(timings) {
   console.log(`tap to new tree in the DOM (ms): ${summary(timings.dom)}`);
   console.log(`tap to the frame showing it (ms): ${summary(timings.shown)}`);
   if (timings.painted) console.log(`tap to that frame painted (ms): ${summary(timings.painted)}`);
+  // The display's own share, whatever the app and the socket took.
+  if (timings.painted && timings.arrived) {
+    console.log(`the new tree's arrival to that frame painted (ms): ${summary(timings.painted.map((t, i) => t - timings.arrived[i]))}`);
+  }
 }
