@@ -2,8 +2,8 @@
 // store seeded with a third each daily, weekly and monthly plants cared for 1 to 40 days ago, so
 // that the grid carries markers on every day and today's list holds hundreds of rows. Each tap
 // pages the month forward or back; the figures are until the new tree arrives, until the new
-// month title is in the DOM and until the frame that shows it. Run after scripts/run has built
-// the release preset:
+// month title is in the DOM, until the frame that shows it starts and until it is painted. Run
+// after scripts/run has built the release preset:
 //   node bench/calendar-tap-latency.mjs [taps]
 import { report, startWithPlants, storeNow, tapTimings } from './tap-latency.mjs';
 

@@ -76,11 +76,19 @@ export async function startWithPlants(plants) {
 export async function tapTimings(page, count, { labels, titles }) {
   return page.evaluate(async ({ count, labels, titles }) => {
     const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    // The first task after a frame's callbacks runs once that frame's style, layout and paint are
+    // done.
+    const frameDone = () => new Promise((resolve) => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => resolve();
+      channel.port2.postMessage(null);
+    });
     const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
     // The title keeps its element from tree to tree; only its text changes.
     const title = [...document.querySelectorAll('*')].find((e) => e.childElementCount === 0 && e.textContent === titles[0]);
     const dom = [];
     const shown = [];
+    const painted = [];
     const arrived = [];
     for (let i = 0; i < count; i++) {
       await frame();
@@ -102,11 +110,13 @@ export async function tapTimings(page, count, { labels, titles }) {
       button.click();
       await changed;
       await frame();
-      dom.push(updated - start);
       shown.push(performance.now() - start);
+      await frameDone();
+      painted.push(performance.now() - start);
+      dom.push(updated - start);
       arrived.push(window.treeArrivals.findLast((t) => t >= start) - start);
     }
-    return { dom, shown, arrived };
+    return { dom, shown, painted, arrived };
   }, { count, labels, titles });
 }
 
@@ -121,4 +131,9 @@ export function report(timings) {
   if (timings.arrived) console.log(`tap to the new tree's arrival (ms): ${summary(timings.arrived)}`);
   console.log(`tap to new tree in the DOM (ms): ${summary(timings.dom)}`);
   console.log(`tap to the frame showing it (ms): ${summary(timings.shown)}`);
+  if (timings.painted) console.log(`tap to that frame painted (ms): ${summary(timings.painted)}`);
+  // The display's own share, whatever the app and the socket took.
+  if (timings.painted && timings.arrived) {
+    console.log(`the new tree's arrival to that frame painted (ms): ${summary(timings.painted.map((t, i) => t - timings.arrived[i]))}`);
+  }
 }

@@ -2,7 +2,8 @@
 // store seeded with 200 daily plants cared for two days ago, so that "Today" and "Tomorrow" both
 // list all 200. Each tap on the day navigator lands at a random moment within a frame, as a
 // person's does; the figures are until the new tree arrives, until the new title is in the DOM
-// and until the frame that shows it. Run after scripts/run has built the release preset:
+// until the frame that shows it starts and until it is painted. Run after scripts/run has built
+// the release preset:
 //   node bench/today-tap-latency.mjs [taps]
 import { report, startWithPlants, storeNow, tapTimings } from './tap-latency.mjs';
 

@@ -40,7 +40,11 @@ export function cornerRadius(p) {
 const drawnRows = new Map();
 // The lazy stacks with rows still to draw.
 const growing = new Set();
-const rowBatch = 60;
+// A batch covers a phone's screen about three times over with cards of about 110 points: what a
+// filter change builds at the top of a list. Shorter rows grow the stack again in the next frame.
+const rowBatch = 24;
+// A column of more rows than this is long: its rows away from the screen are skipped too.
+const longColumn = 60;
 
 // Draws another batch of each lazy stack on screen whose drawn rows end within two screens of
 // the bottom of the area that scrolls it. True when any grew: the tree must be drawn again.
@@ -63,7 +67,10 @@ export function growLazyStacks() {
   return grew;
 }
 
-// A lazy stack's class adds `lazy`: the browser lays out and paints only the rows near the screen.
+// A lazy stack's class adds `lazy`, and any column of more than `longColumn` rows adds `long`: the
+// browser lays out and paints only the rows near the screen. A page that moves such a column (a
+// calendar growing by a week above a day's list of hundreds) then repaints what is on screen, not
+// every row.
 export function stack(direction, lazy = false) {
   return (node, ctx, style) => {
     const p = node.p ?? {};
@@ -72,8 +79,10 @@ export function stack(direction, lazy = false) {
     style.gap = px(spacing);
     if (direction === 'v') style.alignItems = horizontal;
     else style.alignItems = vertical;
-    const cls = `${direction === 'v' ? 'vstack' : 'hstack'}${lazy ? ' lazy' : ''}`;
     const total = node.c?.length ?? 0;
+    let cls = direction === 'v' ? 'vstack' : 'hstack';
+    if (lazy) cls += ' lazy';
+    else if (direction === 'v' && total > longColumn) cls += ' long';
     let drawn = total;
     if (lazy && total > rowBatch) {
       drawn = Math.min(total, drawnRows.get(node.id) ?? rowBatch);

@@ -55,22 +55,36 @@ export function renderAnimated(node, ctx, style) {
 
 const bars = ['leading', 'trailing', 'search'];
 
+// The kinds of view that draw differently when they are new: a page pushed slides in, a
+// transition enters, a sheet slides up.
+const arriving = new Set(['page', 'transition', 'sheet']);
+
 // Walks what differs between `next` and `prev`, the same node in two trees (or `prev` missing: a
 // node the old tree did not have): a subtree that is the same object in both did not change
 // (wire.js keepUnchanged) and is skipped. Children are matched by id; `fresh(node)` hears every
-// node of `next` whose id the old tree did not have with that type, and `gone(child, index,
-// parent)` every child of a node kept with its type whose id left it or changed its type.
+// node of an arriving kind in `next` whose id the old tree did not have with that type, and
+// `gone(child, index, parent)` every child of a node kept with its type whose id left it or
+// changed its type. Only the arriving kinds are recorded as fresh: a list that gains hundreds of
+// rows costs a plain walk of them.
 function compare(next, prev, fresh, gone) {
   if (next === prev) return;
   const same = prev && prev.t === next.t;
-  if (!same) fresh(next);
+  if (!same && arriving.has(next.t)) fresh(next);
   const kids = next.c ?? [];
   const old = prev?.c ?? [];
-  const byId = new Map();
-  for (const child of old) if (child && typeof child === 'object') byId.set(child.id, child);
-  for (const child of kids) {
+  let byId = null;
+  for (let i = 0; i < kids.length; i++) {
+    const child = kids[i];
     if (!child || typeof child !== 'object') continue;
-    compare(child, byId.get(child.id), fresh, gone);
+    let match = old[i];
+    if (old.length && (!match || typeof match !== 'object' || match.id !== child.id)) {
+      if (!byId) {
+        byId = new Map();
+        for (const node of old) if (node && typeof node === 'object') byId.set(node.id, node);
+      }
+      match = byId.get(child.id);
+    }
+    compare(child, match, fresh, gone);
   }
   for (const bar of bars) {
     const items = next.p?.[bar];

@@ -53,7 +53,7 @@ export function handler(node, event) {
   return node.on?.[event];
 }
 
-// Whether the node was not in the previous tree (or was another kind of view there).
+// Whether the node, a page, was not in the previous tree (or was another kind of view there).
 export function isFresh(ctx, node) {
   const fresh = !!ctx.fresh?.has(`${node.id}|${node.t}`);
   if (fresh) forThisTreeOnly();

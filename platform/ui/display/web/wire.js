@@ -106,19 +106,35 @@ function isNode(value) {
   return isObject(value) && !Array.isArray(value) && typeof value.t === 'string';
 }
 
+// Objects already found equal in this tree to one of the tree before, by object. The compact
+// form writes a repeated `p` or `s` once and shares it, so a thousand rows with the same look
+// are compared once.
+const equalTo = new WeakMap();
+
 // Whether two values read from JSON are equal. Nodes inside (a page's top bar) compare by
 // identity: keepChildren has already given the unchanged ones their old objects.
 function sameValue(a, b) {
   if (a === b) return true;
   if (!isObject(a) || !isObject(b)) return false;
+  if (equalTo.get(a) === b) return true;
+  if (!equalValue(a, b)) return false;
+  equalTo.set(a, b);
+  return true;
+}
+
+function equalValue(a, b) {
   if (Array.isArray(a)) {
     if (!Array.isArray(b) || a.length !== b.length) return false;
     for (let i = 0; i < a.length; i++) if (!sameValue(a[i], b[i])) return false;
     return true;
   }
   if (Array.isArray(b) || isNode(a)) return false;
-  const keys = Object.keys(a);
-  if (keys.length !== Object.keys(b).length) return false;
-  for (const key of keys) if (!(key in b) || !sameValue(a[key], b[key])) return false;
-  return true;
+  // Counted rather than listed: no array of keys is made for each of thousands of objects.
+  let count = 0;
+  for (const key in a) {
+    if (!(key in b) || !sameValue(a[key], b[key])) return false;
+    count++;
+  }
+  for (const key in b) count--;
+  return count === 0;
 }

@@ -64,6 +64,23 @@ test('a new tree keeps the objects of the one before wherever nothing changed', 
   assert.notEqual(moved.c[1].c[0].c[0], first.c[1].c[0].c[0]);
 });
 
+test('a property shared across rows tells apart the rows whose own copy changed', () => {
+  const first = readTree({ t: 'vstack', c: [0, 1, 2].map((i) => ({ t: 'text', id: `@${i}`, p: { text: 'same' } })) });
+  // Rows 0 and 2 share one object in the new tree, as the compact form writes them; row 1 has
+  // its own. Each is compared with its own object of the tree before.
+  const second = readTree({ t: 'vstack', c: [{ t: 'text', id: '@0', p: { text: 'same' } }, { t: 'text', id: '@1', p: { text: 'other' } }, { t: 'text', id: '@2', p: 0 }] });
+  const kept = keepUnchanged(second, first);
+  assert.equal(kept.c[0], first.c[0]);
+  assert.notEqual(kept.c[1], first.c[1]);
+  assert.equal(kept.c[2], first.c[2]);
+  const third = readTree({ t: 'vstack', c: [{ t: 'text', id: '@0', p: { text: 'same' } }, { t: 'text', id: '@1', p: 0 }, { t: 'text', id: '@2', p: { text: 'last' } }] });
+  const again = keepUnchanged(third, kept);
+  assert.equal(again.c[0], first.c[0]);
+  assert.equal(again.c[1].p.text, 'same');
+  assert.notEqual(again.c[1], kept.c[1], 'equal to the shared object, not to what this row had');
+  assert.notEqual(again.c[2], kept.c[2]);
+});
+
 test('content the app did not send is what the display drew there before', () => {
   const shown = readTree({ t: 'tabview', p: { selection: 0 }, c: [{ t: 'text', p: { text: 'Today' } }, { t: 'kept' }] });
   assert.equal(keepUnchanged(shown, undefined).c[1].t, 'kept', 'never drawn: nothing to keep');
