@@ -2,11 +2,15 @@
 // rings with 1,000 icons above 1,000 cards.
 // - PlantsTabRedraw: a plant renamed, then one turn of the main queue: the live queries deliver,
 //   and the redraw builds the body, writes the wire text and publishes it.
+// - PlantsTabFilter: the frequency filter set to weekly and cleared again in turns (the pills'
+//   and the rings' tap), each followed by a render (body, wire text and its delta, publish).
 // - PlantsTabBodyAndWire: the body and its wire text alone, nothing having changed.
 // - PlantsTabBody: the body alone (building the tree and letting it go).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/plants/PlantsView.hpp"
@@ -48,6 +52,23 @@ void PlantsTabRedraw(benchmark::State& state) {
   state.counters["tree_bytes"] = double(h.runtime().treeMessage().size());
 }
 BENCHMARK(PlantsTabRedraw)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void PlantsTabFilter(benchmark::State& state) {
+  PlantsTab tab(int(state.range(0)));
+  auto& h = tab.app.h;
+  std::size_t delta = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tab.screen.selectedFrequency =
+        tab.screen.selectedFrequency ? std::nullopt : std::optional(CareFrequency::weekly);
+    state.ResumeTiming();
+    h.render();
+    delta = std::max(delta, h.runtime().rootDelta().size());
+  }
+  state.counters["tree_bytes"] = double(h.runtime().treeMessage().size());
+  state.counters["largest_delta_bytes"] = double(delta);
+}
+BENCHMARK(PlantsTabFilter)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void PlantsTabBodyAndWire(benchmark::State& state) {
   PlantsTab tab(int(state.range(0)));

@@ -74,11 +74,13 @@ View CalendarView::selectedDaySection(const std::vector<std::shared_ptr<Plant>>&
         .background(colorFromHex(palette::cardSurface).opacity(0.8))
         .clipShape(Shape::roundedRect(20, CornerStyle::continuous));
   }
-  return VStack(
-             {.spacing = 12},
-             {ForEach(
-                 due, [](const auto& plant) { return plant->id().string(); },
-                 [](const std::shared_ptr<Plant>& plant) { return CareTaskRow{*plant}.body(); })})
+  return VStack({.spacing = 12}, {ForEach(
+                                     due, [](const auto& plant) { return plant->id().string(); },
+                                     [this](const std::shared_ptr<Plant>& plant) {
+                                       const CareTaskRow row{*plant};
+                                       return rows_(plant->id().string(), row.inputs(),
+                                                    [&] { return row.body(); });
+                                     })})
       .padding(EdgeInsets{8, 0, 8, 0})
       .background(colorFromHex(palette::cardSurface))
       .clipShape(Shape::roundedRect(20, CornerStyle::continuous));

@@ -3,11 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/care/CareTaskRow.hpp"
 #include "app/care/CustomCalendarView.hpp"
 #include "app/model/Plant.hpp"
 #include "app/shell/base/AppEnvironment.hpp"
 #include "platform/foundation/Date.hpp"
 #include "platform/store/LiveQuery.hpp"
+#include "platform/ui/RowViews.hpp"
 #include "platform/ui/View.hpp"
 
 namespace verdeo {
@@ -36,6 +38,7 @@ class CalendarView {
   const AppEnvironment& env_;
   platform::store::LiveQuery<Plant> plants_;
   CustomCalendarView calendar_;
+  platform::ui::RowViews<CareTaskRow::Inputs> rows_;
 };
 
 }  // namespace verdeo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,8 +22,9 @@ std::uint64_t currentBuild();
 // built again only when those differ. A row that stayed as it was costs a lookup instead of a
 // build, and, being the very same node as in the last tree, the writer sends its text again
 // without walking it. `Inputs` holds everything the row shows (equality-comparable); what a row's
-// handlers capture must be reachable from its key, as a record is from its id. Rows not asked for
-// while a tree was built are let go at the next one that asks for any.
+// handlers capture must be reachable from its key, as a record is from its id. A row is let go
+// once it was not asked for in the last few trees that asked for any, so rows filtered out for a
+// moment come back as they were.
 template <class Inputs>
 class RowViews {
  public:
@@ -34,9 +37,11 @@ class RowViews {
   template <class Build>
   View operator()(std::string_view key, const Inputs& inputs, Build&& build) const {
     const std::uint64_t tree = detail::currentBuild();
-    if (tree != lastTree_) {
-      std::erase_if(rows_, [this](const auto& row) { return row.second.tree != lastTree_; });
-      lastTree_ = tree;
+    if (tree != trees_[0]) {
+      // trees_ holds the last trees that asked, newest first.
+      std::move_backward(trees_.begin(), trees_.end() - 1, trees_.end());
+      trees_[0] = tree;
+      std::erase_if(rows_, [this](const auto& row) { return row.second.tree < trees_.back(); });
     }
     auto found = rows_.find(key);
     if (found != rows_.end() && found->second.inputs == inputs) {
@@ -66,7 +71,7 @@ class RowViews {
     }
   };
   mutable std::unordered_map<std::string, Row, KeyHash, std::equal_to<>> rows_;
-  mutable std::uint64_t lastTree_ = 0;
+  mutable std::array<std::uint64_t, 8> trees_{};
 };
 
 }  // namespace platform::ui

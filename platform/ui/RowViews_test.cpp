@@ -45,9 +45,15 @@ TEST(RowViews, ARowIsBuiltAgainOnlyWhenWhatItShowsChanged) {
   ASSERT_TRUE(h.tap(text("Cactus"))) << "a kept row answers at its new place";
   EXPECT_EQ(screen.opened, "c");
 
+  const Plant aloe = screen.plants[1];
   screen.plants.erase(screen.plants.begin() + 1);
   h.render();
+  screen.plants.insert(screen.plants.begin() + 1, aloe);
   h.render();
+  EXPECT_EQ(screen.builds, 5) << "a row filtered out for a moment comes back as it was";
+
+  screen.plants.erase(screen.plants.begin() + 1);
+  for (int i = 0; i < 8; ++i) h.render();
   EXPECT_EQ(screen.rows.size(), 3u) << "a row no tree asks for is let go";
   EXPECT_EQ(screen.builds, 5);
 }

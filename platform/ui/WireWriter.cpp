@@ -414,10 +414,11 @@ void WireWriter::State::node(const View& view, bool disabled, bool onScreen, std
   }
   Recording& r = recordings[&n];
   if (r.node && r.ownId == written && r.disabled == disabled && r.onScreen == onScreen) {
-    r.unchanged = r.lastWrite + 1 == write && r.id == id;
+    const bool sameId = r.id == id;
+    r.unchanged = r.lastWrite + 1 == write && sameId;
     anyUnchanged = anyUnchanged || r.unchanged;
     r.lastWrite = write;
-    r.id = id;
+    if (!sameId) r.id = id;
     return replay(r);
   }
   r = Recording{};
