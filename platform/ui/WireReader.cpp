@@ -1,6 +1,7 @@
 #include "platform/ui/WireReader.hpp"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::ui {
@@ -23,7 +24,8 @@ struct Reader {
   void node(Json& n, const std::string& parentId, const std::string& position, bool sharing) {
     if (!n.is_object()) return;
     auto own = n.find("id");
-    const std::string segment = own != n.end() && own->is_string() ? own->get<std::string>() : position;
+    const std::string segment =
+        own != n.end() && own->is_string() ? own->get<std::string>() : position;
     const std::string id = parentId.empty() ? segment : parentId + "." + segment;
     n["id"] = id;
     const std::string type = n.value("t", "");
@@ -44,7 +46,8 @@ struct Reader {
     if (auto on = n.find("on"); on != n.end() && on->is_array()) {
       Json handlers = Json::object();
       for (const Json& event : *on)
-        if (event.is_string()) handlers[event.get<std::string>()] = id + ":" + event.get<std::string>();
+        if (event.is_string())
+          handlers[event.get<std::string>()] = id + ":" + event.get<std::string>();
       *on = std::move(handlers);
     }
     if (type == "alert") {
@@ -70,6 +73,45 @@ Json readWireTree(Json root) {
   Reader reader;
   reader.node(root, "", "0", true);
   return root;
+}
+
+namespace {
+
+const Json* sameId(const Json& node, const Json* candidate) {
+  return candidate && candidate->is_object() && candidate->value("id", "") == node.value("id", "")
+             ? candidate
+             : nullptr;
+}
+
+void resolve(Json& node, const Json* before) {
+  if (!node.is_object() || !before) return;
+  if (node.value("t", "") == "kept") {
+    node = *before;
+    return;
+  }
+  auto c = node.find("c");
+  auto old = before->find("c");
+  if (c == node.end() || !c->is_array() || old == before->end() || !old->is_array()) return;
+  std::unordered_map<std::string, const Json*> byId;  // when children moved
+  for (std::size_t i = 0; i < c->size(); ++i) {
+    Json& child = (*c)[i];
+    const Json* match = i < old->size() ? sameId(child, &(*old)[i]) : nullptr;
+    if (!match) {
+      if (byId.empty())
+        for (const Json& o : *old)
+          if (o.is_object()) byId.emplace(o.value("id", ""), &o);
+      auto found = byId.find(child.value("id", ""));
+      match = found == byId.end() ? nullptr : found->second;
+    }
+    resolve(child, match);
+  }
+}
+
+}  // namespace
+
+Json resolveKept(Json delta, const Json& before) {
+  resolve(delta, sameId(delta, &before));
+  return delta;
 }
 
 }  // namespace platform::ui

@@ -9,4 +9,9 @@ namespace platform::ui {
 // repeated `p` and `s` object in place of its number, and each alert button with its `handler`.
 Json readWireTree(Json root);
 
+// A delta read back (a tree message with `base`): each `kept` node becomes the node `before`, the
+// tree read just before it, has at the same id, found as the display finds it, parent by parent.
+// A kept node with nothing at its id stays `kept`.
+Json resolveKept(Json delta, const Json& before);
+
 }  // namespace platform::ui

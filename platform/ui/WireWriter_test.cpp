@@ -1,8 +1,5 @@
 #include "platform/ui/WireWriter.hpp"
 
-#include <functional>
-#include <map>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -246,24 +243,6 @@ TEST(WireWriter, ARememberedNodeWrittenAgainIsWhatAWalkWrites) {
     }
 }
 
-// What a display makes of a delta: each `kept` node is the node the tree before had at its id.
-Json resolved(const Json& delta, const Json& before) {
-  std::map<std::string, Json> byId;
-  std::function<void(const Json&)> index = [&](const Json& node) {
-    byId[node["id"]] = node;
-    for (const Json& child : node.value("c", Json::array())) index(child);
-  };
-  index(before);
-  std::function<Json(const Json&)> resolve = [&](const Json& node) {
-    if (node["t"] == "kept") return byId.at(node["id"]);
-    Json out = node;
-    if (out.contains("c"))
-      for (Json& child : out["c"]) child = resolve(child);
-    return out;
-  };
-  return resolve(delta);
-}
-
 TEST(WireWriter, ADeltaKeepsWhatTheTreeBeforeHadAtTheSameId) {
   auto row = [](const char* name) {
     return HStack({Text(name).foregroundColor(Color::white), Text("in 2 days")})
@@ -282,7 +261,7 @@ TEST(WireWriter, ADeltaKeepsWhatTheTreeBeforeHadAtTheSameId) {
   EXPECT_EQ(delta["c"][1], Json::parse(R"({"t":"kept","id":"@Basil"})")) << "moved among the same";
   EXPECT_EQ(delta["c"][2], Json::parse(R"({"t":"kept","id":"@Aloe"})"));
   EXPECT_NE(delta["c"][3]["c"][0]["t"], "kept") << "new";
-  EXPECT_EQ(resolved(readWireTree(delta), readWireTree(Json::parse(first.json))),
+  EXPECT_EQ(resolveKept(readWireTree(delta), readWireTree(Json::parse(first.json))),
             readWireTree(Json::parse(second.json)));
   EXPECT_EQ(second.json, WireWriter().write(next).json) << "the whole tree is as before";
 }

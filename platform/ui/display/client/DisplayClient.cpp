@@ -158,7 +158,13 @@ void DisplayClient::received(const std::string& text) {
   Json message = Json::parse(text, nullptr, false);
   if (!message.is_object()) return;
   if (message.value("type", "") == "tree") {
-    root_ = ui::readWireTree(message["root"]);
+    if (message.contains("base")) {
+      // A delta stands on the tree before it; without that one, ask for the whole tree.
+      if (message["base"] != revision_) return send(R"({"type":"resend"})");
+      root_ = ui::resolveKept(ui::readWireTree(message["root"]), root_);
+    } else {
+      root_ = ui::readWireTree(message["root"]);
+    }
     revision_ = message.value("rev", -1L);
     ++treesReceived_;
   }
