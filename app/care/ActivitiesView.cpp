@@ -37,20 +37,21 @@ View card(View content, double verticalInset) {
 }
 
 View messageCard(const char* symbol, const char* title, const char* message) {
-  return card(VStack({.spacing = 12},
-                     {
-                         Symbol(symbol).font(Font::system(40)).foregroundColor(
-                             colorFromHex(palette::brandGreen)),
-                         VStack({.spacing = 6},
-                                {
-                                    Text(title)
-                                        .font(Font::system(18, FontWeight::bold))
-                                        .foregroundColor(Color::white),
-                                    Text(message).font(Font::system(16)).foregroundColor(
-                                        Color::gray),
-                                }),
-                     }),
-              40);
+  return card(
+      VStack({.spacing = 12},
+             {
+                 Symbol(symbol)
+                     .font(Font::system(40))
+                     .foregroundColor(colorFromHex(palette::brandGreen)),
+                 VStack({.spacing = 6},
+                        {
+                            Text(title)
+                                .font(Font::system(18, FontWeight::bold))
+                                .foregroundColor(Color::white),
+                            Text(message).font(Font::system(16)).foregroundColor(Color::gray),
+                        }),
+             }),
+      40);
 }
 
 }  // namespace
@@ -123,7 +124,8 @@ View ActivitiesView::dayNavigator() const {
         .accessibilityLabel(label);
   };
   const std::string dateLine =
-      platform::DateFormatter::sharedPattern("EEEE, MMMM d", env_.calendar()).format(selectedMoment());
+      platform::DateFormatter::sharedPattern("EEEE, MMMM d", env_.calendar())
+          .format(selectedMoment());
   return HStack({
                     step("chevron.left", -1, "Previous day"),
                     Spacer(),
@@ -152,16 +154,16 @@ View ActivitiesView::careSection() const {
   } else if (auto due = duePlants(); due.empty()) {
     content = EmptyTasksView();
   } else {
-    content = VStack({.spacing = 12},
-                     {ForEach(
-                         due, [](const auto& plant) { return plant->id().string(); },
-                         [this](const std::shared_ptr<Plant>& plant) {
-                           const std::string key = plant->id().string();
-                           TaskRow row{*plant,
-                                       action(this, [plant](ActivitiesView& s) { s.tapDone(plant); }),
-                                       isCompleting_[key], plantPhotoDecodes(env_, *plant)};
-                           return isCompleting_.track(row.body(), key);
-                         })});
+    content = VStack(
+        {.spacing = 12},
+        {ForEach(
+            due, [](const auto& plant) { return plant->id().string(); },
+            [this](const std::shared_ptr<Plant>& plant) {
+              const std::string key = plant->id().string();
+              TaskRow row{*plant, action(this, [plant](ActivitiesView& s) { s.tapDone(plant); }),
+                          isCompleting_[key], plantPhotoDecodes(env_, *plant)};
+              return rows_(key, row.inputs(), [&] { return isCompleting_.track(row.body(), key); });
+            })});
   }
   return VStack({.alignment = HorizontalAlignment::leading, .spacing = 16},
                 {
@@ -186,36 +188,35 @@ View ActivitiesView::body() const {
 View ActivitiesView::today() const {
   const Navigator<ActivitiesRoute> navigator = navigationPath.navigator();
   return ScrollView({.showsIndicators = true},
-                 VStack({.spacing = 16},
-                        {
-                            dayNavigator(),
-                            careSection(),
-                            challenges_.body().padding(EdgeInsets{48, 20, 0, 20}),
-                            plantEssentials_.body().padding(EdgeInsets{24, 20, 150, 20}),
-                        }))
-          .background(View(colorFromHex(palette::nightBackground)).ignoresSafeArea())
-          .navigationTitle("Activities")
-          .toolbar({
-              ToolbarItem::leading(
-                  NavigationLink(toolbarSymbol("gear"), navigator,
-                                 ActivitiesRoute(ActivitiesLink::settings))
-                      .accessibilityLabel("Settings")),
-              ToolbarItem::leading(
-                  NavigationLink(toolbarSymbol("calendar"), navigator,
-                                 ActivitiesRoute(ActivitiesLink::calendar))
-                      .accessibilityLabel("Calendar")),
-              ToolbarItem::trailing(
-                  Button(Symbol("plus").font(Font::system(16, FontWeight::bold))
-                             .foregroundColor(Color::white),
-                         action(this,
-                                [](ActivitiesView& s) {
-                                  s.env_.haptics.impact(ImpactStyle::light);
-                                  s.addPlant_.present(s.env_, nullptr, s.navigationPath.path(),
-                                                     s.addPlant_.dismissAction());
-                                }))
-                      .accessibilityLabel("Add Plant")),
-          })
-          .sheet(addPlant_)
+                    VStack({.spacing = 16},
+                           {
+                               dayNavigator(),
+                               careSection(),
+                               challenges_.body().padding(EdgeInsets{48, 20, 0, 20}),
+                               plantEssentials_.body().padding(EdgeInsets{24, 20, 150, 20}),
+                           }))
+      .background(View(colorFromHex(palette::nightBackground)).ignoresSafeArea())
+      .navigationTitle("Activities")
+      .toolbar({
+          ToolbarItem::leading(NavigationLink(toolbarSymbol("gear"), navigator,
+                                              ActivitiesRoute(ActivitiesLink::settings))
+                                   .accessibilityLabel("Settings")),
+          ToolbarItem::leading(NavigationLink(toolbarSymbol("calendar"), navigator,
+                                              ActivitiesRoute(ActivitiesLink::calendar))
+                                   .accessibilityLabel("Calendar")),
+          ToolbarItem::trailing(Button(Symbol("plus")
+                                           .font(Font::system(16, FontWeight::bold))
+                                           .foregroundColor(Color::white),
+                                       action(this,
+                                              [](ActivitiesView& s) {
+                                                s.env_.haptics.impact(ImpactStyle::light);
+                                                s.addPlant_.present(s.env_, nullptr,
+                                                                    s.navigationPath.path(),
+                                                                    s.addPlant_.dismissAction());
+                                              }))
+                                    .accessibilityLabel("Add Plant")),
+      })
+      .sheet(addPlant_)
       .onAppear(action(this, &ActivitiesView::appear));
 }
 

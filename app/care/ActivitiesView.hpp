@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/care/TaskRow.hpp"
 #include "app/learn/screens/ChallengesSection.hpp"
 #include "app/learn/screens/LearnRoute.hpp"
 #include "app/learn/screens/PlantEssentialsSection.hpp"
@@ -17,6 +18,7 @@
 #include "platform/store/LiveQuery.hpp"
 #include "platform/ui/NavigationStack.hpp"
 #include "platform/ui/RowState.hpp"
+#include "platform/ui/RowViews.hpp"
 #include "platform/ui/ScreenScope.hpp"
 #include "platform/ui/ScreenSlot.hpp"
 #include "platform/ui/View.hpp"
@@ -71,6 +73,7 @@ class ActivitiesView {
   std::vector<const Plant*> listIdentity_;
   // TaskRow's isCompleting, by plant id.
   platform::ui::RowState<bool> isCompleting_;
+  platform::ui::RowViews<TaskRow::Inputs> rows_;
   platform::ui::ScreenSlot<EditPlantView> addPlant_;
   ChallengesSection challenges_;
   PlantEssentialsSection plantEssentials_;
