@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/foundation/StringHash.hpp"
 #include "platform/ui/View.hpp"
 
 namespace platform::ui {
@@ -64,13 +65,7 @@ class RowViews {
     View view;
     std::uint64_t tree;
   };
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const {
-      return std::hash<std::string_view>{}(key);
-    }
-  };
-  mutable std::unordered_map<std::string, Row, KeyHash, std::equal_to<>> rows_;
+  mutable std::unordered_map<std::string, Row, StringHash, std::equal_to<>> rows_;
   mutable std::array<std::uint64_t, 8> trees_{};
 };
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <unordered_set>
 
 #include "platform/foundation/Log.hpp"
+#include "platform/foundation/StringHash.hpp"
 
 namespace platform::ui {
 
@@ -209,13 +211,18 @@ bool shownChild(const Node& n, std::size_t i) {
 }  // namespace
 
 // Texts looked up by view, so a repeated object is found without copying it.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>{}(text);
-  }
-};
-using SharedObjects = std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>>;
+using SharedObjects = std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>>;
+
+namespace {
+
+// The number of `object` when it was written before; otherwise it takes the next number.
+std::optional<std::size_t> numberOf(SharedObjects& objects, std::string_view object) {
+  if (auto found = objects.find(object); found != objects.end()) return found->second;
+  objects.emplace(std::string(object), objects.size());
+  return std::nullopt;
+}
+
+}  // namespace
 
 struct WireWriter::State {
   const std::function<void(const std::string&)>& openURL;
@@ -355,22 +362,18 @@ void WireWriter::State::share(SharedObjects& objects, std::size_t start, Recordi
     recording->text.append(written);
     pieces.emplace_back(std::uint32_t(recording->text.size()), piece);
   }
-  if (auto found = objects.find(written); found != objects.end()) {
+  if (auto number = numberOf(objects, written)) {
     out.resize(start);
-    appendJsonNumber(out, double(found->second));
-  } else {
-    objects.emplace(std::string(written), objects.size());
+    appendJsonNumber(out, double(*number));
   }
   recordedUpTo = out.size();
 }
 
 void WireWriter::State::shareWritten(SharedObjects& objects, std::string_view object) {
-  if (auto found = objects.find(object); found != objects.end()) {
-    appendJsonNumber(out, double(found->second));
-    return;
-  }
-  out.append(object);
-  objects.emplace(std::string(object), objects.size());
+  if (auto number = numberOf(objects, object))
+    appendJsonNumber(out, double(*number));
+  else
+    out.append(object);
 }
 
 void WireWriter::State::replay(const Recording& r) {

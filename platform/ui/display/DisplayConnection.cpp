@@ -44,8 +44,7 @@ void DisplayConnection::accept(Request upgrade) {
     // The tree of the moment the handshake ends, not of when it began: trees shown in between
     // were not kept for a connection that was not open yet. It follows the other messages kept
     // meanwhile, as it is newer than they are.
-    if (auto tree = self->hub_->treeForNewDisplay())
-      self->send(tree, Kind::tree, self->hub_->revision());
+    self->hub_->sendWholeTree(*self);
     if (!self->writing_) self->writeNext();
     self->readFrame();
   });
@@ -82,26 +81,16 @@ void DisplayConnection::onFrame(beast::error_code error) {
   readFrame();
 }
 
-void DisplayConnection::sendTree(std::shared_ptr<const std::string> whole,
-                                 std::shared_ptr<const std::string> delta, int revision) {
-  // A tree still waiting here is dropped for this one: the display will have read the one on
-  // the wire (or written last) just before it.
-  const bool holdsBase = delta && treeOnTheWire_ == revision - 1;
-  send(holdsBase ? std::move(delta) : std::move(whole), Kind::tree, revision);
-}
-
-void DisplayConnection::dropWaitingTrees() {
-  // The front entry may be on the wire already; only entries behind it may go.
-  auto firstWaiting = queue_.begin() + (writing_ && !queue_.empty() ? 1 : 0);
-  queue_.erase(std::remove_if(firstWaiting, queue_.end(),
-                              [](const Outgoing& o) { return o.kind == Kind::tree; }),
-               queue_.end());
-}
-
 void DisplayConnection::send(std::shared_ptr<const std::string> message, Kind kind, int revision) {
   if (!(open_ || accepting_) || (kind == Kind::tree && !wantsTrees_)) return;
   if (accepting_ && kind == Kind::tree) return;
-  if (kind == Kind::tree) dropWaitingTrees();
+  if (kind == Kind::tree) {
+    // The front entry may be on the wire already; only entries behind it may go.
+    auto firstWaiting = queue_.begin() + (writing_ && !queue_.empty() ? 1 : 0);
+    queue_.erase(std::remove_if(firstWaiting, queue_.end(),
+                                [](const Outgoing& o) { return o.kind == Kind::tree; }),
+                 queue_.end());
+  }
   queue_.push_back({std::move(message), kind, revision});
   // Trees replace each other, so only other messages pile up here, behind a write the peer does
   // not take; the stall timer ends that, and this bounds what a burst can leave meanwhile.

@@ -32,9 +32,9 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   void accept(Request upgrade);
   // `revision`: a tree's, so that a later delta knows whether this display holds it.
   void send(std::shared_ptr<const std::string> message, Kind kind, int revision = 0);
-  // Tree `revision` whole, or as `delta` (may be null) against the tree before it.
-  void sendTree(std::shared_ptr<const std::string> whole, std::shared_ptr<const std::string> delta,
-                int revision);
+  // Whether tree `revision` was the last to go on the wire here: a tree still waiting is dropped
+  // for a newer one, so the display reads that one just before whatever tree is sent next.
+  bool wasSentTree(int revision) const { return treeOnTheWire_ == revision; }
   void close();
 
   bool isOpen() const { return open_; }
@@ -55,7 +55,6 @@ class DisplayConnection : public std::enable_shared_from_this<DisplayConnection>
   void closeStalled();
   void finish();
   void dropQueued();
-  void dropWaitingTrees();
 
   boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
   boost::beast::flat_buffer buffer_;

@@ -281,12 +281,8 @@ void DisplayHub::adopt(std::shared_ptr<DisplayConnection> connection, Request up
   connection->accept(std::move(upgrade));
 }
 
-std::shared_ptr<const std::string> DisplayHub::treeForNewDisplay() const {
-  return revision_ > 0 ? treeMessage("null") : nullptr;
-}
-
-void DisplayHub::resendTree(DisplayConnection& to) const {
-  if (auto tree = treeForNewDisplay()) to.send(tree, DisplayConnection::Kind::tree, revision_);
+void DisplayHub::sendWholeTree(DisplayConnection& to) const {
+  if (revision_ > 0) to.send(treeMessage("null"), DisplayConnection::Kind::tree, revision_);
 }
 
 void DisplayHub::connectionClosed(const DisplayConnection* connection) {
@@ -309,11 +305,14 @@ void DisplayHub::showTreeJson(std::string rootJson, std::string_view animationJs
   ++revision_;
   rootJson_ = std::move(rootJson);
   systemJson_ = std::move(systemJson);
-  std::shared_ptr<const std::string> message = treeMessage(animationJson);
-  std::shared_ptr<const std::string> delta =
-      rootDelta.empty() ? nullptr : treeMessage(animationJson, &rootDelta);
+  // A delta goes to each display that was sent the tree before; each message is written only
+  // if some display takes it.
+  std::shared_ptr<const std::string> whole, delta;
   for (const auto& connection : std::vector(connections_)) {
-    connection->sendTree(message, delta, revision_);
+    const bool takesDelta = !rootDelta.empty() && connection->wasSentTree(revision_ - 1);
+    auto& message = takesDelta ? delta : whole;
+    if (!message) message = treeMessage(animationJson, takesDelta ? &rootDelta : nullptr);
+    connection->send(message, DisplayConnection::Kind::tree, revision_);
   }
 }
 
@@ -350,7 +349,7 @@ void DisplayHub::receive(DisplayConnection& from, std::string_view text) {
     return;
   }
   if (kind == "resend") {
-    resendTree(from);
+    sendWholeTree(from);
     return;
   }
   if (kind == "visibility") {

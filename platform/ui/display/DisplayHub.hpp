@@ -57,10 +57,9 @@ class DisplayHub : public std::enable_shared_from_this<DisplayHub> {
   // `systemJson`: the platform's own presentations, drawn above the root; empty when none.
   void showTreeJson(std::string rootJson, std::string_view animationJson,
                     std::string systemJson = {}, std::string rootDelta = {});
-  // The current tree without its animation, or nothing before the first tree.
-  std::shared_ptr<const std::string> treeForNewDisplay() const;
-  // Sends `to` the current tree whole (a display that cannot read a delta asks for it).
-  void resendTree(DisplayConnection& to) const;
+  // Sends `to` the current tree whole, without its animation (a display that just opened, or one
+  // that cannot read a delta); nothing before the first tree.
+  void sendWholeTree(DisplayConnection& to) const;
   int revision() const { return revision_; }
   void broadcast(std::shared_ptr<const std::string> message);
   bool isForeground() const { return foreground_; }
